@@ -1,0 +1,43 @@
+// The contract between the scanner and the parser: token codes, the value a
+// token carries, and the abstract source the parser pulls tokens from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+enum TokenCode : int {
+    kEndOfInput = 0,
+    kInteger = 257,
+    kReal = 258,
+    kString = 259,
+    kText = 260,
+    kOther = 261,
+    kFirstKeyword = 263,  // keyword at table position i has code 263 + i
+};
+
+// Value of the last INTEGER, REAL, STRING or TEXT token; other tokens leave
+// it unchanged. The parser moves `text` out when it takes a STRING or TEXT.
+struct TokenValue {
+    std::int32_t integer = 0;
+    float real = 0.0f;
+    std::string text;
+};
+
+class TokenSource {
+public:
+    virtual ~TokenSource() = default;
+    // Code of the next token; kEndOfInput at the end of the input.
+    virtual int nextToken() = 0;
+    // A parser message ("Syntax error", "Parser stack overflow").
+    virtual void reportError(std::string_view message) = 0;
+
+    TokenValue& tokenValue() { return value_; }
+
+protected:
+    TokenValue value_;
+};
+
+}  // namespace kelvane
