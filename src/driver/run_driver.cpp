@@ -1,10 +1,34 @@
 #include "driver/run_driver.h"
 
+#include <fstream>
 #include <iostream>
+
+#include "driver/argument_list.h"
+#include "driver/notifier.h"
+#include "driver/options.h"
+#include "driver/run_settings.h"
 
 namespace kelvane {
 
-int runProgram(int, char**) {
+int runProgram(int argc, char** argv) {
+    ArgumentList arguments(argc, argv);
+    Notifier notifier(std::cerr);
+    if (arguments.count() == 0) {
+        // Before the log is opened: always a box, and no log file is created.
+        notifier.showUsage();
+        return 3;
+    }
+
+    RunSettings settings;
+    std::ofstream log("kelvane.log", std::ios::out | std::ios::app | std::ios::binary);
+    if (!log) {
+        notifier.box("Error: cannot open log file", "Error", kStyleStop);
+        return 2;
+    }
+    notifier.setLog(&log);
+
+    if (auto status = readOptions(arguments, settings, notifier)) return *status;
+
     std::cerr << "kelvane: the comparison is not built yet\n";
     return 2;
 }

@@ -1,0 +1,45 @@
+#include "driver/notifier.h"
+
+#include <string>
+
+#include "driver/program_identity.h"
+
+namespace kelvane {
+
+void Notifier::notify(std::string_view text, std::string_view title, int style) {
+    if (batchMode_) {
+        if (log_) *log_ << text << '\n' << std::flush;
+        return;
+    }
+    box(text, title, style);
+}
+
+void Notifier::box(std::string_view text, std::string_view title, int) {
+    // The title in brackets stands where a window caption would; the text
+    // follows unchanged so that it can be matched by scripts.
+    terminal_ << '[' << title << "] " << text << '\n' << std::flush;
+}
+
+void Notifier::logLine(std::string_view text) {
+    if (batchMode_ && log_) *log_ << text << '\n' << std::flush;
+}
+
+void Notifier::showUsage() {
+    std::string usage = "Usage:\n\t";
+    usage += identity::kShortName;
+    usage += " [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n\t";
+    usage += identity::kShortName;
+    usage += " [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\t";
+    usage += identity::kShortName;
+    usage += " [-v][-h]";
+    notify(usage, "Usage", kStyleInformation);
+}
+
+void Notifier::showVersion() {
+    std::string version(identity::kDisplayName);
+    version += " : version ";
+    version += identity::kVersion;
+    notify(version, "Program Version", kStyleInformation);
+}
+
+}  // namespace kelvane

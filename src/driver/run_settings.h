@@ -1,0 +1,28 @@
+// What the command line decided for this run; written while the options are
+// read and only read afterwards.
+#pragma once
+
+#include "driver/path_map.h"
+#include "foundation/string.h"
+
+namespace kelvane {
+
+enum class ReportScope { Default, ModelOnly, All };
+
+struct RunSettings {
+    static constexpr int kDefaultDictionarySize = 4000;
+
+    bool batchMode = false;
+    bool loadUnits = false;
+    bool listRequested = false;
+    bool skipDiagrams = false;
+    ReportScope reportScope = ReportScope::Default;
+    int dictionarySize = kDefaultDictionarySize;
+    String outputFileName = String("Kelvane.out");
+    String inputFileName;
+    String referenceFileName;
+    PathMap inputPathMap;
+    PathMap referencePathMap;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,62 @@
+#include "cli/cli_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace kelvane::cli {
+namespace {
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+}  // namespace
+
+Sandbox::Sandbox() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-cli-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) dir_ = made;
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void Sandbox::write(const std::string& name, const std::string& content) const {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+}
+
+std::string Sandbox::read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Sandbox::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+RunResult Sandbox::run(const std::vector<std::string>& args) const {
+    std::string command = "cd " + quote(dir_.string()) + " && " + quote(KELVANE_BINARY);
+    for (const auto& a : args) command += " " + quote(a);
+    command += " >.stdout 2>.stderr </dev/null";
+    int raw = std::system(command.c_str());
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = read(".stdout");
+    result.err = read(".stderr");
+    std::filesystem::remove(dir_ / ".stdout");
+    std::filesystem::remove(dir_ / ".stderr");
+    return result;
+}
+
+}  // namespace kelvane::cli

@@ -1,0 +1,35 @@
+// Runs the real kelvane binary in a fresh temporary folder and captures what
+// it printed, wrote and returned.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kelvane::cli {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    void write(const std::string& name, const std::string& content) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // Arguments are passed as they are, each quoted for the shell.
+    RunResult run(const std::vector<std::string>& args) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace kelvane::cli

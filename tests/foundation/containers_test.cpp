@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/hash_map.h"
+#include "foundation/sorted_collection.h"
+
+using kelvane::HashMap;
+using kelvane::SortedCollection;
+using kelvane::String;
+
+namespace {
+
+struct Item {
+    String name;
+    int serial;
+};
+
+bool byName(const Item* a, const Item* b) { return a->name < b->name; }
+
+std::vector<int> serials(const SortedCollection<Item>& c) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < c.length(); ++i) out.push_back(c.itemAt(i)->serial);
+    return out;
+}
+
+TEST(SortedCollection, EqualElementsKeepInsertionOrder) {
+    Item b1{"b", 1}, a{"a", 2}, b2{"b", 3};
+    SortedCollection<Item> c(byName);
+    c.add(&b1);
+    c.add(&a);
+    c.add(&b2);
+    EXPECT_EQ(serials(c), (std::vector<int>{2, 1, 3}));
+}
+
+TEST(SortedCollection, NotSetNamesComeFirst) {
+    Item named{"a", 1}, unnamed{String(), 2}, empty{"", 3};
+    SortedCollection<Item> c(byName);
+    c.add(&named);
+    c.add(&empty);
+    c.add(&unnamed);
+    EXPECT_EQ(serials(c), (std::vector<int>{2, 3, 1}));
+}
+
+// The buffered form must give exactly what inserting each element before the
+// first element it is less than gives, including between interleaved reads.
+TEST(SortedCollection, MatchesOneByOneInsertion) {
+    std::mt19937 random(7);
+    std::vector<std::unique_ptr<Item>> items;
+    SortedCollection<Item> c(byName);
+    std::vector<Item*> reference;
+    for (int i = 0; i < 2000; ++i) {
+        items.push_back(std::make_unique<Item>(Item{String(std::to_string(random() % 50)), i}));
+        Item* item = items.back().get();
+        c.add(item);
+        auto pos = reference.begin();
+        while (pos != reference.end() && !byName(item, *pos)) ++pos;
+        reference.insert(pos, item);
+        if (i % 97 == 0) {
+            ASSERT_EQ(c.itemAt(c.length() / 2), reference[reference.size() / 2]);
+        }
+    }
+    ASSERT_EQ(c.length(), reference.size());
+    for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(c.itemAt(i), reference[i]) << i;
+}
+
+TEST(SortedCollection, RemoveTakesTheGivenElement) {
+    Item x1{"x", 1}, x2{"x", 2};
+    SortedCollection<Item> c(byName);
+    c.add(&x1);
+    c.add(&x2);
+    EXPECT_TRUE(c.remove(&x1));
+    EXPECT_FALSE(c.remove(&x1));
+    EXPECT_EQ(serials(c), (std::vector<int>{2}));
+}
+
+TEST(HashMap, FirstBindingStays) {
+    HashMap<int> map;
+    EXPECT_TRUE(map.bind("ROOT", 1));
+    EXPECT_FALSE(map.bind("ROOT", 2));
+    ASSERT_NE(map.valueOf("ROOT"), nullptr);
+    EXPECT_EQ(*map.valueOf("ROOT"), 1);
+    EXPECT_EQ(map.valueOf("root"), nullptr);
+    EXPECT_TRUE(map.unbind("ROOT"));
+    EXPECT_FALSE(map.isBound("ROOT"));
+    EXPECT_TRUE(map.bind("ROOT", 3));
+}
+
+TEST(HashMap, NotSetAndEmptyKeysAreDistinct) {
+    HashMap<int> map;
+    EXPECT_TRUE(map.bind(String(), 1));
+    EXPECT_TRUE(map.bind(String(""), 2));
+    EXPECT_EQ(*map.valueOf(String()), 1);
+    EXPECT_EQ(*map.valueOf(String("")), 2);
+}
+
+TEST(HashMap, CopiesAreIndependent) {
+    HashMap<String> original;
+    original.bind("A", "1");
+    HashMap<String> copy = original;
+    copy.bind("B", "2");
+    original.unbind("A");
+    EXPECT_TRUE(copy.isBound("A"));
+    EXPECT_FALSE(original.isBound("B"));
+}
+
+}  // namespace
