@@ -1,0 +1,75 @@
+// Buffered byte reader for the scanner: reads a stream in large chunks, folds
+// each carriage return + line feed pair into one line feed, allows one byte of
+// push-back, and lets the scanner take whole runs of bytes without a call per byte.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+namespace kelvane {
+
+class ByteSource {
+public:
+    static constexpr std::size_t kDefaultChunkSize = 64 * 1024;
+
+    explicit ByteSource(std::istream& in, std::size_t chunkSize = kDefaultChunkSize);
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
+
+    // Next byte (0..255), or -1 at end of input or on a read error.
+    int get() {
+        if (pos_ < end_ && *pos_ != '\r') return *pos_++;
+        return getSlow();
+    }
+
+    // Pushes back the byte the last get() returned (not -1). A folded pair comes
+    // back as its line feed. Only one byte can be pending.
+    void unget() { --pos_; }
+
+    // Consumes the longest run of bytes that `accept` admits, at most `limit`
+    // of them, handing each piece that lies contiguously in the buffer to
+    // `sink(std::string_view)`. Carriage returns always end the run so that
+    // they reach get() and its folding. The byte that ended the run is not
+    // consumed. Returns the number of bytes consumed.
+    template <typename Accept, typename Sink>
+    std::size_t consumeRun(Accept accept, Sink sink,
+                           std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+private:
+    int getSlow();
+    // Reads the next chunk once the current one is used up. Keeps the last
+    // byte of the old chunk in front of the new one so unget() still works.
+    bool refill();
+
+    std::istream& in_;
+    std::size_t chunkSize_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    const unsigned char* pos_;
+    const unsigned char* end_;
+    bool exhausted_ = false;
+};
+
+template <typename Accept, typename Sink>
+std::size_t ByteSource::consumeRun(Accept accept, Sink sink, std::size_t limit) {
+    std::size_t taken = 0;
+    for (;;) {
+        const unsigned char* const start = pos_;
+        const auto available = static_cast<std::size_t>(end_ - start);
+        const unsigned char* const stop =
+            available > limit - taken ? start + (limit - taken) : end_;
+        const unsigned char* p = start;
+        while (p != stop && *p != '\r' && accept(*p)) ++p;
+        if (p != start) {
+            const auto count = static_cast<std::size_t>(p - start);
+            sink(std::string_view(reinterpret_cast<const char*>(start), count));
+            taken += count;
+            pos_ = p;
+        }
+        if (p != end_ || !refill()) return taken;
+    }
+}
+
+}  // namespace kelvane

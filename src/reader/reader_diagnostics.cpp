@@ -1,0 +1,64 @@
+#include "reader/reader_diagnostics.h"
+
+#include <limits>
+
+#include "reader/tarvo_lexer.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::string_view kAbortLine = "*** Cannot continue - aborting parse...";
+
+}  // namespace
+
+ReaderDiagnostics::ReaderDiagnostics(std::ostream& err) : err_(err) {}
+
+void ReaderDiagnostics::setLineSource(const TarvoLexer* lexer) { lineSource_ = lexer; }
+
+void ReaderDiagnostics::restart() {
+    messageCount_ = 0;
+    aborted_ = false;
+}
+
+int ReaderDiagnostics::currentLine() const {
+    return lineSource_ != nullptr ? lineSource_->lineNumber() : 0;
+}
+
+void ReaderDiagnostics::count() {
+    if (messageCount_ < std::numeric_limits<int>::max()) ++messageCount_;
+}
+
+void ReaderDiagnostics::reportFatalAt(std::string_view message, std::string_view sourceUnit,
+                                      int location, std::optional<std::string_view> expectedClass,
+                                      std::optional<std::string_view> actualClass) {
+    count();
+    err_ << "*** [" << messageCount_ << "] ERROR: " << message << " (near Tarvo line "
+         << currentLine() << ")\n"
+         << std::flush;
+    err_ << "*** Occurred in " << sourceUnit << " at line #" << location;
+    if (expectedClass) err_ << " : " << " Expected a \"" << *expectedClass << '"';
+    if (actualClass) err_ << ", got a \"" << *actualClass << '"';
+    err_ << '\n' << std::flush;
+    err_ << kAbortLine << '\n' << std::flush;
+    aborted_ = true;
+}
+
+void ReaderDiagnostics::reportFatal(std::string_view message,
+                                    std::optional<std::string_view> detail) {
+    count();
+    err_ << "*** [" << messageCount_ << "] ERROR: in Tarvo file near line " << currentLine()
+         << '\n'
+         << std::flush;
+    err_ << "*** " << message;
+    if (detail) err_ << " : \"" << *detail << '"';
+    err_ << '\n' << std::flush;
+    err_ << kAbortLine << '\n' << std::flush;
+    aborted_ = true;
+}
+
+void ReaderDiagnostics::reportWarning(std::string_view /*message*/,
+                                      std::optional<std::string_view> /*detail*/) {
+    count();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,273 @@
+#include "reader/tarvo_lexer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include "reader/keywords.h"
+
+namespace kelvane {
+namespace {
+
+// Byte classes of the "C" locale; bytes of 128 and above belong to none.
+enum : unsigned char {
+    kBlank = 1,
+    kIdentifierStart = 2,
+    kIdentifierPart = 4,
+    kDigit = 8,
+    kRealPart = 16,     // digits, '.', '+', '-', 'e', 'E'
+    kStringPlain = 32,  // everything a string stores without a second look
+};
+
+constexpr std::array<unsigned char, 256> makeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char k = 0;
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') k |= kBlank;
+        if (letter || c == '_') k |= kIdentifierStart | kIdentifierPart;
+        if (digit) k |= kDigit | kIdentifierPart | kRealPart;
+        if (c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E') k |= kRealPart;
+        if (c != '"' && c != '\\' && c != '\n' && c != '\r') k |= kStringPlain;
+        classes[static_cast<std::size_t>(c)] = k;
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = makeClasses();
+
+constexpr bool is(int c, unsigned char klass) {
+    return c >= 0 && (kClasses[static_cast<std::size_t>(c)] & klass) != 0;
+}
+
+// A function object rather than a function, so that the run loops inline it.
+template <unsigned char Klass>
+struct InClass {
+    constexpr bool operator()(unsigned char c) const { return (kClasses[c] & Klass) != 0; }
+};
+
+// A text's users see it only up to its first NUL byte.
+void cutAtNul(std::string& text) {
+    const auto nul = text.find('\0');
+    if (nul != std::string::npos) text.resize(nul);
+}
+
+// Optional minus sign and decimal digits, clamped to the 32-bit range; a
+// lone "-" is 0.
+std::int32_t integerValue(std::string_view text) {
+    constexpr std::int64_t kMagnitudeLimit = std::int64_t{1} << 31;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::int64_t magnitude = 0;
+    for (const char digit : text) {
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kMagnitudeLimit);
+    }
+    if (negative) return static_cast<std::int32_t>(-magnitude);
+    return static_cast<std::int32_t>(std::min(magnitude, kMagnitudeLimit - 1));
+}
+
+}  // namespace
+
+TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages)
+    : source_(in), messages_(messages) {}
+
+int TarvoLexer::lineNumber() const {
+    return static_cast<int>(std::min<std::int64_t>(lines_, std::numeric_limits<int>::max()));
+}
+
+void TarvoLexer::reportError(std::string_view message) {
+    messages_ << "Parser cannot continue: " << message << " near line #" << lineNumber() << '\n'
+              << std::flush;
+}
+
+int TarvoLexer::nextToken() {
+    for (;;) {
+        int c = source_.get();
+        while (is(c, kBlank)) {
+            if (c == '\n') newLine();
+            c = source_.get();
+        }
+        if (c < 0) return kEndOfInput;
+        if (is(c, kIdentifierStart)) return scanIdentifier(c);
+        if (is(c, kDigit) || c == '-') return scanNumber(c);
+        switch (c) {
+            case '(':
+            case ')':
+            case ',':
+            case '@':
+                return c;
+            case '"':
+                return scanString();
+            case '|':
+                return scanText();
+            case '#':
+                switch (readLine(nullptr)) {
+                    case LineEnd::kLineFeed:
+                        continue;
+                    case LineEnd::kEndOfInput:
+                        return kEndOfInput;
+                    case LineEnd::kTooLong:
+                        return kOther;
+                }
+                return kOther;
+            default:
+                return kOther;
+        }
+    }
+}
+
+void TarvoLexer::appendToken(std::string_view bytes) {
+    if (tokenLength_ < kMaxTokenLength) {
+        const std::size_t room = kMaxTokenLength - tokenLength_;
+        std::memcpy(token_.data() + tokenLength_, bytes.data(), std::min(room, bytes.size()));
+    }
+    // Counting stops one past the limit; that is all the callers need to know.
+    tokenLength_ = std::min(tokenLength_ + bytes.size(), kTokenBufferSize);
+}
+
+int TarvoLexer::scanIdentifier(int first) {
+    token_[0] = static_cast<char>(first);
+    tokenLength_ = 1;
+    source_.consumeRun(InClass<kIdentifierPart>(),
+                       [this](std::string_view run) { appendToken(run); });
+    // An identifier that runs into the end of the file ends the input.
+    if (source_.get() < 0) return kEndOfInput;
+    source_.unget();
+    if (tokenLength_ > kMaxTokenLength) return kOther;
+    return keywordCode(std::string_view(token_.data(), tokenLength_));
+}
+
+int TarvoLexer::scanNumber(int first) {
+    token_[0] = static_cast<char>(first);
+    tokenLength_ = 1;
+    const auto append = [this](std::string_view run) { appendToken(run); };
+    source_.consumeRun(InClass<kDigit>(), append);
+    int next = source_.get();
+    if (next < 0) return kEndOfInput;
+    const bool real = next == '.' || next == 'e' || next == 'E';
+    if (real) {
+        const char marker = static_cast<char>(next);
+        appendToken(std::string_view(&marker, 1));
+        source_.consumeRun(InClass<kRealPart>(), append);
+        next = source_.get();
+        if (next < 0) return kEndOfInput;
+    }
+    source_.unget();
+    if (tokenLength_ > kMaxTokenLength) return kOther;
+    const std::string_view text(token_.data(), tokenLength_);
+    if (!real) {
+        value_.integer = integerValue(text);
+        return kInteger;
+    }
+    // The longest prefix that reads as a number counts ("1.0-2" is 1.0, "1.2.3"
+    // is 1.2); text with no such prefix keeps the previous value.
+    float parsed = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec == std::errc()) {
+        real_ = parsed;
+    } else if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a float: let the C library pick the
+        // infinity, zero or denormal.
+        token_[tokenLength_] = '\0';
+        real_ = std::strtof(token_.data(), nullptr);
+    }
+    value_.real = real_;
+    return kReal;
+}
+
+int TarvoLexer::scanString() {
+    scratch_.clear();
+    const auto append = [this](std::string_view run) { scratch_.append(run); };
+    for (;;) {
+        source_.consumeRun(InClass<kStringPlain>(), append);
+        const int c = source_.get();
+        switch (c) {
+            case -1:
+                return kEndOfInput;
+            case '"':
+                cutAtNul(scratch_);
+                value_.text.swap(scratch_);
+                return kString;
+            case '\n':
+                newLine();
+                scratch_.push_back('\n');
+                break;
+            case '\\': {
+                const int escaped = source_.get();
+                if (escaped < 0) return kEndOfInput;
+                if (escaped == '"' || escaped == '\\') {
+                    scratch_.push_back(static_cast<char>(escaped));
+                } else {
+                    // Only \" and \\ are escapes; any other byte after a
+                    // backslash is read again as an ordinary one.
+                    scratch_.push_back('\\');
+                    source_.unget();
+                }
+                break;
+            }
+            default:  // a carriage return without a line feed
+                scratch_.push_back(static_cast<char>(c));
+                break;
+        }
+    }
+}
+
+int TarvoLexer::scanText() {
+    scratch_.clear();
+    for (;;) {
+        switch (readLine(&scratch_)) {
+            case LineEnd::kLineFeed:
+                break;
+            case LineEnd::kEndOfInput:
+                return kEndOfInput;
+            case LineEnd::kTooLong:
+                return kOther;
+        }
+        scratch_.push_back('\n');
+        // Only a bar in the very first column continues the text.
+        const int next = source_.get();
+        if (next != '|') {
+            if (next >= 0) source_.unget();
+            break;
+        }
+    }
+    scratch_.pop_back();
+    cutAtNul(scratch_);
+    value_.text.swap(scratch_);
+    return kText;
+}
+
+TarvoLexer::LineEnd TarvoLexer::readLine(std::string* text) {
+    std::size_t count = 0;
+    for (;;) {
+        const auto notLineFeed = [](unsigned char c) { return c != '\n'; };
+        if (text != nullptr) {
+            count += source_.consumeRun(
+                notLineFeed, [text](std::string_view run) { text->append(run); },
+                kMaxLineLength - count);
+        } else {
+            count += source_.consumeRun(notLineFeed, [](std::string_view) {},
+                                        kMaxLineLength - count);
+        }
+        const int c = source_.get();
+        if (c < 0) return LineEnd::kEndOfInput;
+        if (c == '\n') {
+            newLine();
+            return LineEnd::kLineFeed;
+        }
+        // A carriage return of its own counts towards the line length but is
+        // never part of a text.
+        if (c == '\r' && count < kMaxLineLength) {
+            ++count;
+            continue;
+        }
+        source_.unget();
+        return LineEnd::kTooLong;
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,65 @@
+// The scanner of model files: turns the bytes of one file into the tokens the
+// parser reads, and keeps the line counter that every reader message quotes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "reader/byte_source.h"
+#include "reader/token_source.h"
+
+namespace kelvane {
+
+class TarvoLexer : public TokenSource {
+public:
+    // Identifiers and numbers are held in a buffer of this size, terminator
+    // included. Longer ones are consumed whole and come back as kOther: no
+    // identifier that long is a keyword, and a number that long is no value the
+    // reader can hold. Integers beyond 32 bits clamp to the nearer end of the
+    // range.
+    static constexpr std::size_t kTokenBufferSize = 32768;
+    static constexpr std::size_t kMaxTokenLength = kTokenBufferSize - 1;
+    // Comment and text lines longer than this come back as kOther.
+    static constexpr std::size_t kMaxLineLength = kTokenBufferSize - 2;
+
+    // `in` is the model file opened in binary mode; carriage return + line
+    // feed pairs are folded here. Parser messages go to `messages`.
+    explicit TarvoLexer(std::istream& in, std::ostream& messages = std::cout);
+
+    int nextToken() override;
+    void reportError(std::string_view message) override;
+
+    // Line feeds consumed so far (0 on the first line).
+    int lineNumber() const;
+
+private:
+    enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
+
+    int scanIdentifier(int first);
+    int scanNumber(int first);
+    int scanString();
+    int scanText();
+    // Reads the rest of a comment or text line and its line feed. The bytes
+    // go to `text` (carriage returns dropped) unless it is null.
+    LineEnd readLine(std::string* text);
+    // Appends to the token buffer; bytes beyond its capacity are only counted.
+    void appendToken(std::string_view bytes);
+    void newLine() { ++lines_; }
+
+    ByteSource source_;
+    std::ostream& messages_;
+    // 64 bits so that no file can overflow it; lineNumber() saturates.
+    std::int64_t lines_ = 0;
+    float real_ = 0.0f;
+    std::size_t tokenLength_ = 0;
+    std::array<char, kTokenBufferSize> token_{};
+    // Text being collected; swapped into the token value once complete, so an
+    // unfinished string or text leaves the previous value alone.
+    std::string scratch_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "reader/byte_source.h"
+
+using kelvane::ByteSource;
+
+namespace {
+
+// Every carriage return + line feed pair becomes a line feed; all else stays.
+std::string folded(const std::string& raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+        out += raw[i];
+    }
+    return out;
+}
+
+const std::string kInputs[] = {
+    "",
+    "\r",
+    "\r\n",
+    "\n\r",
+    "a\r\nb\rc\r\r\nd\n\r\r",
+    "line one\r\nline two\r\n\r\nend\r",
+    std::string("\0\r\n\xff\r\0", 6),
+};
+
+// Every chunk size puts the chunk boundary between each pair of bytes somewhere.
+TEST(ByteSource, FoldsPairsAtEveryChunkBoundary) {
+    for (const auto& raw : kInputs) {
+        for (std::size_t chunk = 1; chunk <= raw.size() + 1; ++chunk) {
+            SCOPED_TRACE("input of " + std::to_string(raw.size()) + " bytes, chunk " +
+                         std::to_string(chunk));
+            std::istringstream in(raw);
+            ByteSource source(in, chunk);
+            std::string got;
+            for (int c = source.get(); c >= 0; c = source.get()) {
+                // A byte pushed back comes again, as the same byte.
+                source.unget();
+                EXPECT_EQ(source.get(), c);
+                got += static_cast<char>(c);
+            }
+            EXPECT_EQ(got, folded(raw));
+            EXPECT_EQ(source.get(), -1);
+        }
+    }
+}
+
+TEST(ByteSource, RunsStopAtRefusedBytesCarriageReturnsAndTheLimit) {
+    const auto notSemicolon = [](unsigned char c) { return c != ';'; };
+    for (std::size_t chunk = 1; chunk <= 12; ++chunk) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        std::istringstream in("abcdefgh;ij\r\nkl");
+        ByteSource source(in, chunk);
+        std::string run;
+        const auto sink = [&run](std::string_view piece) { run.append(piece); };
+        EXPECT_EQ(source.consumeRun(notSemicolon, sink, 5), 5u);
+        EXPECT_EQ(source.consumeRun(notSemicolon, sink), 3u);
+        EXPECT_EQ(run, "abcdefgh");
+        EXPECT_EQ(source.get(), ';');
+        EXPECT_EQ(source.consumeRun(notSemicolon, sink), 2u);
+        EXPECT_EQ(source.get(), '\n');
+        EXPECT_EQ(source.consumeRun(notSemicolon, sink), 2u);
+        EXPECT_EQ(run, "abcdefghijkl");
+        EXPECT_EQ(source.consumeRun(notSemicolon, sink), 0u);
+        EXPECT_EQ(source.get(), -1);
+    }
+}
+
+TEST(ByteSource, UnreadableStreamIsEmpty) {
+    std::istream detached(nullptr);
+    ByteSource source(detached);
+    EXPECT_EQ(source.get(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reader/byte_source.h"
+#include "reader/keywords.h"
+#include "reader/tarvo_lexer.h"
+
+using kelvane::ByteSource;
+using kelvane::TarvoLexer;
+
+namespace {
+
+// One token as "<kind> <value> #<line counter after it>".
+std::string describe(int code, TarvoLexer& lexer) {
+    std::ostringstream out;
+    const auto& value = lexer.tokenValue();
+    switch (code) {
+        case kelvane::kEndOfInput: out << "END"; break;
+        case kelvane::kInteger: out << "INT " << value.integer; break;
+        case kelvane::kReal: out << "REAL " << value.real; break;
+        case kelvane::kString: out << "STR " << value.text; break;
+        case kelvane::kText: out << "TEXT " << value.text; break;
+        case kelvane::kOther: out << "OTHER"; break;
+        default:
+            if (code < kelvane::kFirstKeyword) {
+                out << static_cast<char>(code);
+            } else {
+                out << "KW " << kelvane::keywordText(code - kelvane::kFirstKeyword);
+            }
+    }
+    out << " #" << lexer.lineNumber();
+    return out.str();
+}
+
+std::vector<std::string> scanAll(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream messages;
+    TarvoLexer lexer(in, messages);
+    std::vector<std::string> tokens;
+    for (;;) {
+        const int code = lexer.nextToken();
+        tokens.push_back(describe(code, lexer));
+        if (code == kelvane::kEndOfInput) break;
+    }
+    EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput) << "end of input must stick";
+    EXPECT_EQ(messages.str(), "");
+    return tokens;
+}
+
+using Tokens = std::vector<std::string>;
+
+struct ScanCase {
+    const char* name;
+    std::string input;
+    Tokens tokens;
+};
+
+const std::string kLong(TarvoLexer::kMaxTokenLength, '7');
+const std::string kLine(TarvoLexer::kMaxLineLength, 'x');
+
+const ScanCase kScanCases[] = {
+    {"punctuation and blanks", "( ) , @\t\v\f\r$",
+     {"( #0", ") #0", ", #0", "@ #0", "OTHER #0", "END #0"}},
+    {"line feeds counted in blanks", "\n(\n\n)\n", {"( #1", ") #3", "END #4"}},
+    {"keywords are case-sensitive",
+     "TRUE true FALSE false True )",
+     {"KW TRUE #0", "KW true #0", "KW FALSE #0", "KW false #0", "OTHER #0", ") #0", "END #0"}},
+    {"underscores matter",
+     "Class_Category ClassCategory _x )",
+     {"KW Class_Category #0", "OTHER #0", "OTHER #0", ") #0", "END #0"}},
+    {"reserved words are keywords", "category part )",
+     {"KW category #0", "KW part #0", ") #0", "END #0"}},
+    {"identifier at end of file is lost", "( object", {"( #0", "END #0"}},
+    {"integers", "0 42 -17 007)",
+     {"INT 0 #0", "INT 42 #0", "INT -17 #0", "INT 7 #0", ") #0", "END #0"}},
+    {"digits then letters", "12xyz )", {"INT 12 #0", "OTHER #0", ") #0", "END #0"}},
+    {"minus starts a number", "1-2 )", {"INT 1 #0", "INT -2 #0", ") #0", "END #0"}},
+    {"lone minus is zero", "- )", {"INT 0 #0", ") #0", "END #0"}},
+    {"plus and dot start nothing", "+5 .5 )",
+     {"OTHER #0", "INT 5 #0", "OTHER #0", "INT 5 #0", ") #0", "END #0"}},
+    {"reals",
+     "1.5 1e5 1. 1.2.3 1.0-2 -0.25 3E2 )",
+     {"REAL 1.5 #0", "REAL 100000 #0", "REAL 1 #0", "REAL 1.2 #0", "REAL 1 #0", "REAL -0.25 #0",
+      "REAL 300 #0", ") #0", "END #0"}},
+    {"real without a number keeps the last value", "2.5 -e -. )",
+     {"REAL 2.5 #0", "REAL 2.5 #0", "REAL 2.5 #0", ") #0", "END #0"}},
+    {"number at end of file is lost", "( 12", {"( #0", "END #0"}},
+    {"real at end of file is lost", "( 1.5", {"( #0", "END #0"}},
+    {"integers clamp to 32 bits",
+     "2147483647 2147483648 -2147483648 -2147483649 99999999999999999999 )",
+     {"INT 2147483647 #0", "INT 2147483647 #0", "INT -2147483648 #0", "INT -2147483648 #0",
+      "INT 2147483647 #0", ") #0", "END #0"}},
+    {"longest number", "-" + kLong.substr(1) + " )", {"INT -2147483648 #0", ") #0", "END #0"}},
+    {"overlong number", kLong + "7 )", {"OTHER #0", ") #0", "END #0"}},
+    {"overlong real", "1." + kLong + " )", {"OTHER #0", ") #0", "END #0"}},
+    {"overlong identifier is one token", std::string(100000, 'a') + " )",
+     {"OTHER #0", ") #0", "END #0"}},
+    {"string escapes",
+     R"("a\"b" "a\\b" "a\nb" "\"" "x\y" "z\)",
+     {"STR a\"b #0", "STR a\\b #0", "STR a\\nb #0", "STR \" #0", "STR x\\y #0", "END #0"}},
+    {"empty string", R"("" ))", {"STR  #0", ") #0", "END #0"}},
+    {"string across lines", "\"one\ntwo\" )", {"STR one\ntwo #1", ") #1", "END #1"}},
+    {"backslash before line feed", "\"a\\\nb\" )", {"STR a\\\nb #1", ") #1", "END #1"}},
+    {"string ends at NUL", std::string("\"ab\0cd\" )", 9), {"STR ab #0", ") #0", "END #0"}},
+    {"unterminated string", "( \"abc\n", {"( #0", "END #1"}},
+    {"lone carriage return kept in a string", "\"a\rb\" )", {"STR a\rb #0", ") #0", "END #0"}},
+    {"text lines joined",
+     "|first\n|second\nx",
+     {"TEXT first\nsecond #2", "END #2"}},
+    {"text then token on the next line", "(|a b\n)", {"( #0", "TEXT a b #1", ") #1", "END #1"}},
+    {"indented bar starts a second text",
+     "|one\n |two\n)",
+     {"TEXT one #1", "TEXT two #2", ") #2", "END #2"}},
+    {"empty text lines", "|\n|\n|x\n)", {"TEXT \n\nx #3", ") #3", "END #3"}},
+    {"text without final line feed", "|abc", {"END #0"}},
+    {"text at end of file", "|abc\n", {"TEXT abc #1", "END #1"}},
+    {"lone carriage return dropped in a text", "|a\rb\n)", {"TEXT ab #1", ") #1", "END #1"}},
+    {"comments skipped", "# one\n(# two\n#\n)", {"( #1", ") #3", "END #3"}},
+    {"comment at end of file with line feed", "( # end\n", {"( #0", "END #1"}},
+    {"comment at end of file without line feed", "( # end", {"( #0", "END #0"}},
+    {"longest comment line", "#" + kLine + "\n)", {") #1", "END #1"}},
+    {"overlong comment line", "#" + kLine + "(\n)", {"OTHER #0", "( #0", ") #1", "END #1"}},
+    {"longest text line", "|" + kLine + "\n)", {"TEXT " + kLine + " #1", ") #1", "END #1"}},
+    {"overlong text line", "|" + kLine + "(\n)", {"OTHER #0", "( #0", ") #1", "END #1"}},
+};
+
+TEST(TarvoLexer, ScansTokensValuesAndLines) {
+    for (const auto& c : kScanCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scanAll(c.input), c.tokens);
+    }
+}
+
+TEST(TarvoLexer, CarriageReturnLineFeedReadsAsLineFeed) {
+    for (const auto& c : kScanCases) {
+        if (c.input.find('\r') != std::string::npos) continue;
+        if (c.input.find('\n') == std::string::npos) continue;
+        SCOPED_TRACE(c.name);
+        std::string crlf;
+        for (const char ch : c.input) {
+            if (ch == '\n') crlf += '\r';
+            crlf += ch;
+        }
+        EXPECT_EQ(scanAll(crlf), c.tokens);
+    }
+}
+
+TEST(TarvoLexer, CarriageReturnLineFeedSplitAcrossChunks) {
+    // The string's carriage return is the last byte of the first chunk.
+    const std::string body(ByteSource::kDefaultChunkSize - 2, 'a');
+    EXPECT_EQ(scanAll("\"" + body + "\r\nb\" )"),
+              (Tokens{"STR " + body + "\nb #1", ") #1", "END #1"}));
+    EXPECT_EQ(scanAll("\"" + body + "\rb\" )"),
+              (Tokens{"STR " + body + "\rb #0", ") #0", "END #0"}));
+    // A comment line and blank lines straddling the boundary.
+    const std::string comment = std::string(ByteSource::kDefaultChunkSize - 9, ' ') + "#comment";
+    EXPECT_EQ(scanAll(comment + "\r\n\r\n)"), (Tokens{") #2", "END #2"}));
+    EXPECT_EQ(scanAll(std::string(ByteSource::kDefaultChunkSize - 1, ' ') + "\r\n\r\n)"),
+              (Tokens{") #2", "END #2"}));
+}
+
+TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
+    std::istringstream in("(\n\n)\n");
+    std::ostringstream messages;
+    TarvoLexer lexer(in, messages);
+    lexer.reportError("Syntax error");
+    EXPECT_EQ(lexer.nextToken(), '(');
+    EXPECT_EQ(lexer.nextToken(), ')');
+    lexer.reportError("Parser stack overflow");
+    EXPECT_EQ(messages.str(),
+              "Parser cannot continue: Syntax error near line #0\n"
+              "Parser cannot continue: Parser stack overflow near line #2\n");
+}
+
+TEST(TarvoLexer, TokensWithoutValueKeepThePreviousValue) {
+    std::istringstream in("\"kept\" 12 ( unterminated \"abc");
+    TarvoLexer lexer(in);
+    EXPECT_EQ(lexer.nextToken(), kelvane::kString);
+    EXPECT_EQ(lexer.nextToken(), kelvane::kInteger);
+    EXPECT_EQ(lexer.nextToken(), '(');
+    EXPECT_EQ(lexer.nextToken(), kelvane::kOther);
+    EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput);
+    EXPECT_EQ(lexer.tokenValue().text, "kept");
+    EXPECT_EQ(lexer.tokenValue().integer, 12);
+}
+
+}  // namespace
