@@ -1,21 +1,128 @@
-// Root of every element built from a model file, and the placeholder Token
-// that stands for an object kind the program does not model.
+// Root classes of every model element: names, owners, the class-name chain behind
+// kind tests and downcasts, and the interface shared by the walk and the report.
 #pragma once
 
+#include <concepts>
 #include <string_view>
+#include <type_traits>
+
+#include "foundation/string.h"
 
 namespace kelvane {
 
-class ModelElement {
-public:
-    virtual ~ModelElement() = default;
-    // Fixed name of the most derived class ("Class", "Has-a Rel", "Token" ...).
-    virtual std::string_view className() const { return "ModelElement"; }
+class Design;
+class DifferenceGroup;
+class ElementVisitor;
+
+// One class's entry in the chain of class names. Each class defines one as its
+// static `kClassName`, linked to its base class's entry, so the chain of an
+// element is shared by all elements of its class and never allocated.
+struct ClassNameLink {
+    std::string_view name;
+    const ClassNameLink* base;
 };
 
+class ModelElement {
+public:
+    static constexpr ClassNameLink kClassName{"ModelElement", nullptr};
+
+    ModelElement() = default;
+    explicit ModelElement(String name) : name_(std::move(name)) {}
+    virtual ~ModelElement() = default;
+    ModelElement(const ModelElement&) = delete;
+    ModelElement& operator=(const ModelElement&) = delete;
+
+    // `this` belongs to the reference model, `input` is its counterpart of the
+    // same kind in the input model. True when nothing was added to `into`.
+    virtual bool compare(const ModelElement& input, DifferenceGroup& into) const;
+    // Name, " [", className(), "]".
+    virtual String label() const;
+    // Name of the most derived class; a class reports its class type instead.
+    virtual std::string_view className() const { return classNames_->name; }
+    // Prefixed with the owner's plain name and "::"; one owner level only.
+    virtual String qualifiedName() const;
+    virtual String qualifiedLabel() const;
+    virtual void accept(ElementVisitor& visitor) const;
+    // The element of the same identity in the other model, or null.
+    virtual const ModelElement* findCounterpart(const Design& other) const;
+    // Lists what an element without counterpart brings along into `record`.
+    virtual void compareContents(const Design& other, DifferenceGroup& record) const;
+
+    // True when `name` occurs anywhere in the chain of class names.
+    bool isKindOf(std::string_view name) const;
+    // Like isKindOf, but by class rather than by name, so that two classes
+    // reporting the same name ("Association") are still told apart.
+    bool isInstanceOf(const ClassNameLink& link) const;
+    // Head of the chain: the most derived class's own name, never a class type.
+    std::string_view headClassName() const { return classNames_->name; }
+    const ClassNameLink& classNameChain() const { return *classNames_; }
+
+    const String& getName() const { return name_; }
+    void setName(String name) { name_ = std::move(name); }
+    // The element that declares this one; not owned, null until adopted.
+    ModelElement* owner() const { return owner_; }
+    void setOwner(ModelElement* owner) { owner_ = owner; }
+
+protected:
+    // Every constructor calls this with its own class's entry, after its base
+    // constructor has pushed the base's.
+    void pushClassName(const ClassNameLink& link);
+
+private:
+    String name_;
+    ModelElement* owner_ = nullptr;
+    const ClassNameLink* classNames_ = &kClassName;
+};
+
+class ModelObject : public ModelElement {
+public:
+    static constexpr ClassNameLink kClassName{"ModelObject", &ModelElement::kClassName};
+
+    ModelObject() { pushClassName(kClassName); }
+    explicit ModelObject(String name) : ModelElement(std::move(name)) { pushClassName(kClassName); }
+
+    const String& getDocumentation() const { return documentation_; }
+    void setDocumentation(String documentation) { documentation_ = std::move(documentation); }
+
+private:
+    String documentation_;
+};
+
+// The single stand-in for "no object": building actions push it for object
+// kinds the program does not model, and statements addressed to it are ignored.
 class Token final : public ModelElement {
 public:
-    std::string_view className() const override { return "Token"; }
+    static constexpr ClassNameLink kClassName{"Token", &ModelElement::kClassName};
+
+    Token() { pushClassName(kClassName); }
 };
+
+// Order of collections that mix kinds: class name (the chain's head, bytewise
+// unsigned), then name (not set first).
+bool elementLess(const ModelElement* a, const ModelElement* b);
+
+template <std::derived_from<ModelElement> T>
+bool elementLess(const T* a, const T* b) {
+    return elementLess(static_cast<const ModelElement*>(a), static_cast<const ModelElement*>(b));
+}
+
+// Order of collections keyed by the element name alone.
+template <std::derived_from<ModelElement> T>
+bool nameLess(const T* a, const T* b) {
+    return a->getName() < b->getName();
+}
+
+template <typename E>
+concept ElementPointee = std::derived_from<std::remove_const_t<E>, ModelElement>;
+
+// `element` as a T when it is of class T (or derived from it), else null;
+// keeps the constness of the argument.
+template <typename T, ElementPointee E>
+auto kindCast(E* element) {
+    using Result = std::conditional_t<std::is_const_v<E>, const T*, T*>;
+    using Root = std::conditional_t<std::is_const_v<E>, const ModelElement*, ModelElement*>;
+    if (element == nullptr || !element->isInstanceOf(T::kClassName)) return Result{nullptr};
+    return static_cast<Result>(static_cast<Root>(element));
+}
 
 }  // namespace kelvane

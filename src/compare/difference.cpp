@@ -1,0 +1,71 @@
+#include "compare/difference.h"
+
+namespace kelvane {
+
+std::string_view kindText(ChangeKind kind) {
+    switch (kind) {
+        case ChangeKind::AttrChange: return "Attr Chg";
+        case ChangeKind::AttrAdd: return "Attr Add";
+        case ChangeKind::AttrDelete: return "Attr Delete";
+        case ChangeKind::Delete: return "Delete";
+        case ChangeKind::Add: return "Add";
+        case ChangeKind::Move: return "Move";
+        case ChangeKind::Change: return "Change";
+    }
+    return "";
+}
+
+char sortCode(ChangeKind kind) {
+    switch (kind) {
+        case ChangeKind::AttrChange:
+        case ChangeKind::AttrAdd:
+        case ChangeKind::AttrDelete: return '0';
+        case ChangeKind::Delete: return '1';
+        case ChangeKind::Add:
+        case ChangeKind::Move: return '2';
+        case ChangeKind::Change: return '4';
+    }
+    return '0';
+}
+
+Difference::Difference(ChangeKind kind, const ModelElement* subject)
+    : kind_(kind), subject_(subject) {
+    // The head of the chain, not className(): a class is keyed "Class" whatever its class type.
+    if (subject_ != nullptr) sortKey_ = subject_->headClassName();
+    sortKey_ += kelvane::sortCode(kind_);
+}
+
+bool differenceLess(const Difference* a, const Difference* b) {
+    // std::string compares bytes as unsigned values; a proper prefix is smaller.
+    return a->sortKey() < b->sortKey();
+}
+
+void PropertyChange::accept(DifferenceVisitor& visitor) const {
+    visitor.visitPropertyChange(*this);
+}
+void PropertyItemAdded::accept(DifferenceVisitor& visitor) const {
+    visitor.visitPropertyItemAdded(*this);
+}
+void PropertyItemDeleted::accept(DifferenceVisitor& visitor) const {
+    visitor.visitPropertyItemDeleted(*this);
+}
+void ElementDeleted::accept(DifferenceVisitor& visitor) const {
+    visitor.visitElementDeleted(*this);
+}
+void ElementChanged::accept(DifferenceVisitor& visitor) const {
+    visitor.visitElementChanged(*this);
+}
+void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitElementAdded(*this); }
+void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
+
+void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record) {
+    if (record != nullptr) group.children_.add(std::move(record));
+}
+
+void addDifference(DifferenceList& list, std::unique_ptr<Difference> record) {
+    if (record != nullptr) list.records_.add(std::move(record));
+}
+
+std::size_t childCount(const DifferenceGroup& group) { return group.children().length(); }
+
+}  // namespace kelvane

@@ -1,0 +1,41 @@
+#include "model/ref_object.h"
+
+#include <algorithm>
+
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+RefObject::~RefObject() {
+    // Before the own relationships go: one of them may be bound here.
+    for (Relationship* referrer : referrers_) referrer->supplier_ = nullptr;
+    referrers_.clear();
+}
+
+void RefObject::accept(ElementVisitor& visitor) const { visitor.visitRefObject(*this); }
+
+void RefObject::addReferrer(Relationship& relationship) {
+    if (relationship.supplier_ == this) return;
+    // A second supplier statement rebinds; the first supplier must not keep it.
+    if (relationship.supplier_ != nullptr) relationship.supplier_->removeReferrer(relationship);
+    relationship.supplier_ = this;
+    referrers_.push_back(&relationship);
+}
+
+void RefObject::removeReferrer(Relationship& relationship) {
+    if (relationship.supplier_ == nullptr) return;
+    if (relationship.supplier_ != this) {
+        relationship.supplier_->removeReferrer(relationship);
+        return;
+    }
+    relationship.supplier_ = nullptr;
+    auto it = std::find(referrers_.begin(), referrers_.end(), &relationship);
+    if (it != referrers_.end()) referrers_.erase(it);
+}
+
+Relationship& RefObject::addRelationship(std::unique_ptr<Relationship> relationship) {
+    relationship->setOwner(this);
+    return relationships_.add(std::move(relationship));
+}
+
+}  // namespace kelvane

@@ -1,0 +1,81 @@
+// Elements that declare relationships (and own them) or are their suppliers,
+// with the properties of an element stored as a separate unit file.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/model_element.h"
+#include "model/owned_collection.h"
+#include "model/relationship.h"
+
+namespace kelvane {
+
+class RefObject : public ModelObject {
+public:
+    static constexpr ClassNameLink kClassName{"RefObject", &ModelObject::kClassName};
+
+    RefObject() { pushClassName(kClassName); }
+    // A placeholder stands for an element named before its definition was read.
+    explicit RefObject(String name, bool placeholder = false)
+        : ModelObject(std::move(name)), placeholder_(placeholder) {
+        pushClassName(kClassName);
+    }
+    // Leaves every relationship bound here with a null supplier (its supplier
+    // name stays), then destroys the relationships this element declares.
+    ~RefObject() override;
+
+    void accept(ElementVisitor& visitor) const override;
+
+    // Binds `relationship` to this element as its supplier, first unbinding it
+    // from any other supplier; binding it here twice changes nothing.
+    virtual void addReferrer(Relationship& relationship);
+    // Unbinds `relationship` from whatever supplier it has, so its supplier
+    // pointer ends up null; an unbound relationship is left as it is.
+    virtual void removeReferrer(Relationship& relationship);
+
+    // Makes this element the relationship's owner (its client) and keeps it,
+    // sorted by elementLess. Its name must be final by now.
+    Relationship& addRelationship(std::unique_ptr<Relationship> relationship);
+    const OwnedSortedCollection<Relationship>& relationships() const { return relationships_; }
+
+    const String& fileName() const { return fileName_; }
+    void setFileName(String fileName) { fileName_ = std::move(fileName); }
+    bool isUnit() const { return unit_; }
+    void setUnit(bool unit) { unit_ = unit; }
+    // The unit's content is in the file being read rather than in its own file.
+    bool isLoaded() const { return loaded_; }
+    void setLoaded(bool loaded) { loaded_ = loaded; }
+    bool isPlaceholder() const { return placeholder_; }
+    void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
+
+protected:
+    // Relationships whose supplier is this element, in binding order.
+    const std::vector<Relationship*>& boundReferrers() const { return referrers_; }
+
+private:
+    String fileName_;
+    bool unit_ = false;
+    bool loaded_ = false;
+    bool placeholder_ = false;
+    OwnedSortedCollection<Relationship> relationships_{&elementLess<Relationship>};
+    // Kept for every supplier, not only for cross-referenced ones, so that no
+    // supplier can vanish under a relationship still pointing at it.
+    std::vector<Relationship*> referrers_;
+};
+
+// A RefObject that other elements name as supplier and that lists them.
+class CrossRefObject : public RefObject {
+public:
+    static constexpr ClassNameLink kClassName{"CrossRefObject", &RefObject::kClassName};
+
+    CrossRefObject() { pushClassName(kClassName); }
+    explicit CrossRefObject(String name, bool placeholder = false)
+        : RefObject(std::move(name), placeholder) {
+        pushClassName(kClassName);
+    }
+
+    const std::vector<Relationship*>& referrers() const { return boundReferrers(); }
+};
+
+}  // namespace kelvane
