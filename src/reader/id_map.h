@@ -1,0 +1,41 @@
+// The per-file map from view numbers (`@` n) to the element registered under
+// them, with the fixed capacity set by option -z.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace kelvane {
+
+class ModelElement;
+
+// Fatal message for a file that registers more numbers than the map holds.
+inline constexpr std::string_view kIdMapFull =
+    "Too many numbered views for the dictionary - raise its size with option -z";
+
+class IdMap {
+public:
+    static constexpr std::size_t kDefaultCapacity = 4000;
+
+    enum class AddResult { kAdded, kAlreadyRegistered, kFull };
+
+    explicit IdMap(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+
+    // The first registration of a number wins; a later one changes nothing and
+    // takes no room. A new number beyond the capacity is refused.
+    AddResult add(std::int32_t number, ModelElement* element);
+    // The element registered under `number`, or null.
+    ModelElement* lookup(std::int32_t number) const;
+
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    std::size_t capacity_;
+    std::unordered_map<std::int32_t, ModelElement*> entries_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,47 @@
+// The model file parser: pulls tokens from a TokenSource, recognises the
+// grammar (tarvo_grammar.y) and runs the actions of a GrammarActions receiver.
+#pragma once
+
+namespace kelvane {
+
+class GrammarActions;
+class TokenSource;
+
+// Watches a parse from inside, for tests of the grammar itself.
+class ParserProbe {
+public:
+    virtual ~ParserProbe() = default;
+    // A reduction by rule `rule` (1 .. TarvoParser::ruleCount()).
+    virtual void ruleReduced(int rule) = 0;
+    // The number of states on the parser's stack after each push.
+    virtual void stackDepth(int states) = 0;
+};
+
+class TarvoParser {
+public:
+    // Largest index of the state stack: capacity + 1 states fit on it.
+    static constexpr int kStackCapacity = 150;
+
+    // What the generated parser works on during one parse.
+    struct Context {
+        TokenSource& source;
+        GrammarActions& receiver;
+    };
+
+    // 0 when the whole input was accepted, 1 when the parse stopped (syntax
+    // error, stack overflow, an action that reported a fatal error). A null
+    // source is a programming error: "No scanner" and exit status 1.
+    int parse(TokenSource* source, GrammarActions& receiver);
+
+    // Reports every reduction and stack depth of later parses to `probe`
+    // (null: none).
+    void setProbe(ParserProbe* probe) { probe_ = probe; }
+
+    // The number of rules of the grammar.
+    static int ruleCount();
+
+private:
+    ParserProbe* probe_ = nullptr;
+};
+
+}  // namespace kelvane
