@@ -4,7 +4,7 @@
 
 namespace kelvane {
 
-bool ModelElement::compare(const ModelElement&, DifferenceGroup&) const {
+bool ModelElement::compare(const ModelElement&, DifferenceGroup&, const ComparisonContext&) const {
     // Nothing compared means nothing found: answering "changed" here would
     // file an empty change record for every pair of such elements.
     return true;
@@ -26,7 +26,7 @@ void ModelElement::accept(ElementVisitor&) const {}
 
 const ModelElement* ModelElement::findCounterpart(const Design&) const { return nullptr; }
 
-void ModelElement::compareContents(const Design&, DifferenceGroup&) const {}
+void ModelElement::compareContents(const ComparisonContext&, DifferenceGroup&) const {}
 
 bool ModelElement::isKindOf(std::string_view name) const {
     for (const ClassNameLink* link = classNames_; link != nullptr; link = link->base) {

@@ -10,6 +10,7 @@
 
 namespace kelvane {
 
+class ComparisonContext;
 class Design;
 class DifferenceGroup;
 class ElementVisitor;
@@ -34,7 +35,9 @@ public:
 
     // `this` belongs to the reference model, `input` is its counterpart of the
     // same kind in the input model. True when nothing was added to `into`.
-    virtual bool compare(const ModelElement& input, DifferenceGroup& into) const;
+    // `context` knows both models, for children that moved between owners.
+    virtual bool compare(const ModelElement& input, DifferenceGroup& into,
+                         const ComparisonContext& context) const;
     // Name, " [", className(), "]".
     virtual String label() const;
     // Name of the most derived class; a class reports its class type instead.
@@ -45,8 +48,9 @@ public:
     virtual void accept(ElementVisitor& visitor) const;
     // The element of the same identity in the other model, or null.
     virtual const ModelElement* findCounterpart(const Design& other) const;
-    // Lists what an element without counterpart brings along into `record`.
-    virtual void compareContents(const Design& other, DifferenceGroup& record) const;
+    // Lists what an input element without counterpart brings along into
+    // `record`, looking its children up in the reference model.
+    virtual void compareContents(const ComparisonContext& context, DifferenceGroup& record) const;
 
     // True when `name` occurs anywhere in the chain of class names.
     bool isKindOf(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compare/design.h"
 #include "compare/difference.h"
 #include "model/element_casts.h"
 #include "model/element_visitor.h"
@@ -252,7 +253,9 @@ TEST(ModelElement, BaseRuleFindsNothing) {
     RefObject reference("r");
     RefObject input("i");
     ElementChanged into(reference);
-    EXPECT_TRUE(reference.compare(input, into));
+    Design inputModel;
+    Design referenceModel;
+    EXPECT_TRUE(reference.compare(input, into, ComparisonContext(inputModel, referenceModel)));
     EXPECT_EQ(childCount(into), 0u);
 }
 

@@ -1,0 +1,118 @@
+#include "compare/category.h"
+
+#include "compare/design.h"
+#include "compare/walk.h"
+#include "diagram/diagram.h"
+#include "model/association.h"
+#include "model/class.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+#include "model/mechanism.h"
+
+namespace kelvane {
+
+Category::Category(String name, bool placeholder)
+    : CrossRefObject(std::move(name), placeholder),
+      childCategories_(&nameLess<Category>),
+      classes_(&nameLess<Class>),
+      mechanisms_(&nameLess<Mechanism>),
+      associations_(&uniqueIdLess),
+      classDiagrams_(&elementLess<ClassDiagram>),
+      scenarioDiagrams_(&elementLess<Diagram>) {
+    pushClassName(kClassName);
+}
+
+Category::~Category() = default;
+
+bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                       const ComparisonContext& context) const {
+    const Category* input = asCategory(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
+    rule.boolean(display_name::kGlobalStatus, input->isGlobal(), isGlobal());
+    rule.text(display_name::kSubsystemName, input->subsystemName(), subsystemName());
+    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+                  context);
+    compareSorted(input->associations(), associations(), &uniqueIdLess, into, context);
+    compareSorted(input->classes(), classes(), &nameLess<Class>, into, context);
+    if (!context.skipDiagrams()) {
+        compareSorted(input->mechanisms(), mechanisms(), &nameLess<Mechanism>, into, context);
+        compareSorted(input->scenarioDiagrams(), scenarioDiagrams(), &elementLess<Diagram>, into,
+                      context);
+        compareSorted(input->classDiagrams(), classDiagrams(), &elementLess<ClassDiagram>, into,
+                      context);
+    }
+    compareSorted(input->childCategories(), childCategories(), &nameLess<Category>, into, context);
+    return rule.unchanged();
+}
+
+void Category::accept(ElementVisitor& visitor) const { visitor.visitCategory(*this); }
+
+const ModelElement* Category::findCounterpart(const Design& other) const {
+    return other.lookupCategory(getName());
+}
+
+void Category::compareContents(const ComparisonContext& context, DifferenceGroup& record) const {
+    // Moved children are compared with their old selves; the rest are listed
+    // with their own contents. Relationships are not listed, and diagrams are
+    // listed even when the walk skips them.
+    for (const Category* child : childCategories_) recordUnmatchedInput(*child, record, context);
+    for (const Class* child : classes_) recordUnmatchedInput(*child, record, context);
+    for (const Association* child : associations_) recordUnmatchedInput(*child, record, context);
+    for (const Mechanism* child : mechanisms_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+    for (const ClassDiagram* child : classDiagrams_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+    for (const Diagram* child : scenarioDiagrams_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+}
+
+namespace {
+
+template <typename T, typename Stored>
+T& adopt(ModelElement& owner, OwnedSortedCollection<Stored>& collection, std::unique_ptr<T> item) {
+    item->setOwner(&owner);
+    T& added = *item;
+    collection.add(std::move(item));
+    return added;
+}
+
+}  // namespace
+
+Category& Category::addChildCategory(std::unique_ptr<Category> category) {
+    return adopt(*this, childCategories_, std::move(category));
+}
+
+Class& Category::addClass(std::unique_ptr<Class> cls) { return adopt(*this, classes_, std::move(cls)); }
+
+Mechanism& Category::addMechanism(std::unique_ptr<Mechanism> mechanism) {
+    return adopt(*this, mechanisms_, std::move(mechanism));
+}
+
+Association& Category::addAssociation(std::unique_ptr<Association> association) {
+    return adopt(*this, associations_, std::move(association));
+}
+
+ClassDiagram& Category::addClassDiagram(std::unique_ptr<ClassDiagram> diagram) {
+    return adopt(*this, classDiagrams_, std::move(diagram));
+}
+
+ObjectDiagram& Category::addScenarioDiagram(std::unique_ptr<ObjectDiagram> diagram) {
+    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+}
+
+InteractionDiagram& Category::addScenarioDiagram(std::unique_ptr<InteractionDiagram> diagram) {
+    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+}
+
+std::unique_ptr<Category> Category::releaseChildCategory(const Category& category) {
+    std::unique_ptr<Category> released = childCategories_.release(&category);
+    if (released != nullptr) released->setOwner(nullptr);
+    return released;
+}
+
+}  // namespace kelvane

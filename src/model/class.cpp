@@ -1,0 +1,87 @@
+#include "model/class.h"
+
+#include "compare/design.h"
+#include "compare/walk.h"
+#include "model/attribute.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+#include "model/operation.h"
+#include "model/parameter.h"
+
+namespace kelvane {
+
+Class::Class(String name, ClassType type, bool placeholder)
+    : Category(std::move(name), placeholder),
+      classType_(type),
+      attributes_(&nameLess<Attribute>),
+      operations_(&nameLess<Operation>),
+      formalParameters_(&nameLess<Parameter>),
+      nestedClasses_(&nameLess<Class>) {
+    pushClassName(kClassName);
+}
+
+Class::~Class() = default;
+
+bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                    const ComparisonContext& context) const {
+    const Class* input = asClass(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.enumeration(display_name::kClassType, input->classType(), classType());
+    rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
+    rule.boolean(display_name::kNonClassStatus, input->isNonClass(), isNonClass());
+    rule.text(display_name::kNonClassName, input->nonClassName(), nonClassName());
+    rule.enumeration(display_name::kConcurrency, input->concurrency(), concurrency());
+    rule.enumeration(display_name::kPersistence, input->persistence(), persistence());
+    rule.boolean(display_name::kAbstract, input->isAbstract(), isAbstract());
+    rule.text(display_name::kCardinality, input->cardinality(), cardinality());
+    rule.text(display_name::kSpaceComplexity, input->spaceComplexity(), spaceComplexity());
+    rule.text(display_name::kModuleName, input->moduleName(), moduleName());
+    compareSorted(input->formalParameters(), formalParameters(), &nameLess<Parameter>, into,
+                  context);
+    compareSorted(input->attributes(), attributes(), &nameLess<Attribute>, into, context);
+    compareSorted(input->operations(), operations(), &nameLess<Operation>, into, context);
+    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+                  context);
+    compareSorted(input->nestedClasses(), nestedClasses(), &nameLess<Class>, into, context);
+    return rule.unchanged();
+}
+
+void Class::accept(ElementVisitor& visitor) const { visitor.visitClass(*this); }
+
+const ModelElement* Class::findCounterpart(const Design& other) const {
+    return other.lookupClass(getName());
+}
+
+void Class::compareContents(const ComparisonContext&, DifferenceGroup&) const {}
+
+namespace {
+
+template <typename T>
+T& adopt(ModelElement& owner, OwnedSortedCollection<T>& collection, std::unique_ptr<T> item) {
+    item->setOwner(&owner);
+    return collection.add(std::move(item));
+}
+
+}  // namespace
+
+Attribute& Class::addAttribute(std::unique_ptr<Attribute> attribute) {
+    return adopt(*this, attributes_, std::move(attribute));
+}
+
+Operation& Class::addOperation(std::unique_ptr<Operation> operation) {
+    return adopt(*this, operations_, std::move(operation));
+}
+
+Parameter& Class::addParameter(std::unique_ptr<Parameter> parameter) {
+    return adopt(*this, formalParameters_, std::move(parameter));
+}
+
+Class& Class::addNestedClass(std::unique_ptr<Class> nested) {
+    return adopt(*this, nestedClasses_, std::move(nested));
+}
+
+}  // namespace kelvane
