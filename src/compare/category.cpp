@@ -87,7 +87,9 @@ Category& Category::addChildCategory(std::unique_ptr<Category> category) {
     return adopt(*this, childCategories_, std::move(category));
 }
 
-Class& Category::addClass(std::unique_ptr<Class> cls) { return adopt(*this, classes_, std::move(cls)); }
+Class& Category::addClass(std::unique_ptr<Class> cls) {
+    return adopt(*this, classes_, std::move(cls));
+}
 
 Mechanism& Category::addMechanism(std::unique_ptr<Mechanism> mechanism) {
     return adopt(*this, mechanisms_, std::move(mechanism));

@@ -45,7 +45,8 @@ bool Design::compare(const Design& input, DifferenceList& differences,
     if (root_ == nullptr || input.root_ == nullptr) return false;
     ComparisonContext context(input, *this, options);
     auto record = std::make_unique<ElementChanged>(*input.root_);
-    if (!root_->compare(*input.root_, *record, context)) addDifference(differences, std::move(record));
+    if (!root_->compare(*input.root_, *record, context))
+        addDifference(differences, std::move(record));
     return differences.empty();
 }
 

@@ -26,8 +26,8 @@ ReportDetails ReportDetails::forScope(ReportScope scope) {
 }
 
 std::ostream& ReportContext::beginLine() {
-    const int blanks = depth_ > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation
-                                                                  : depth_ * kBlanksPerLevel;
+    const int blanks =
+        depth_ > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation : depth_ * kBlanksPerLevel;
     if (blanks > 0) out_ << std::string(static_cast<std::size_t>(blanks), ' ');
     return out_;
 }
@@ -61,7 +61,8 @@ std::string typeDetail(const String& type) { return " : " + type.str(); }
 // name the model file gave.
 std::string supplierDetail(const Relationship& relationship) {
     const RefObject* supplier = relationship.supplier();
-    const String name = supplier != nullptr ? supplier->qualifiedLabel() : relationship.supplierName();
+    const String name =
+        supplier != nullptr ? supplier->qualifiedLabel() : relationship.supplierName();
     return " to (" + name.str() + ")";
 }
 
@@ -69,7 +70,8 @@ std::string supplierDetail(const Relationship& relationship) {
 
 void LineWriter::visitRefObject(const RefObject& element) {
     ReportContext::Nested nested(context_);
-    for (const Relationship* relationship : element.relationships()) visitRelationship(*relationship);
+    for (const Relationship* relationship : element.relationships())
+        visitRelationship(*relationship);
 }
 
 void LineWriter::visitRelationship(const Relationship& element) {
@@ -214,8 +216,10 @@ public:
         const ModelElement* oldOwner = record.counterpart().owner();
         std::ostream& out = context_.beginLine();
         out << subject.className() << " \"" << subject.getName() << "\" relocated from ";
-        if (oldOwner != nullptr) out << oldOwner->className() << " \"" << oldOwner->getName() << '"';
-        else out << " \"\"";
+        if (oldOwner != nullptr)
+            out << oldOwner->className() << " \"" << oldOwner->getName() << '"';
+        else
+            out << " \"\"";
         out << '\n';
         writeChildren(context_, record);
     }

@@ -58,8 +58,7 @@ private:
 // its kind and the verb. A plain LineWriter serves deleted elements.
 class LineWriter : public ElementVisitor {
 public:
-    LineWriter(ReportContext& context, std::string_view verb)
-        : LineWriter(context, verb, false) {}
+    LineWriter(ReportContext& context, std::string_view verb) : LineWriter(context, verb, false) {}
 
     void visitRefObject(const RefObject& element) override;
     void visitRelationship(const Relationship& element) override;
@@ -91,7 +90,6 @@ protected:
     // `listContents`: after its line, an element lists what it contains.
     LineWriter(ReportContext& context, std::string_view verb, bool listContents);
 
-    ReportContext& context() const { return context_; }
     const ReportDetails& details() const { return context_.details(); }
 
 private:

@@ -106,8 +106,7 @@ TEST(ReportWriter, AddedElementsListTheirContents) {
     order.addOperation(std::make_unique<Operation>("cancel"));
     order.addAttribute(std::make_unique<Attribute>("total")).setType("Money");
     order.addAttribute(std::make_unique<Attribute>("id")).setType("int");
-    sales.addRelationship(std::make_unique<FakeUsesRel>("imports"))
-        .setSupplierName("Other");
+    sales.addRelationship(std::make_unique<FakeUsesRel>("imports")).setSupplierName("Other");
 
     ElementAdded addedOrder(order);
     EXPECT_EQ(written(addedOrder),
@@ -158,8 +157,8 @@ TEST(ReportWriter, ScopeDecidesWhichDiagramChangesAreDetailed) {
         {ReportScope::Default,
          classLines + detail + interactionLines + objectLines + operationLines},
         {ReportScope::ModelOnly, classLines + interactionLines + objectLines + operationLines},
-        {ReportScope::All, classLines + detail + interactionLines + detail + objectLines + detail +
-                               operationLines},
+        {ReportScope::All,
+         classLines + detail + interactionLines + detail + objectLines + detail + operationLines},
     };
     for (const Case& c : cases) {
         std::ostringstream out;

@@ -37,7 +37,8 @@ public:
         return cls;
     }
     Class& nested(Class& parent, const char* name) {
-        Class& cls = design_.defineClass(parent.getName() + "::" + name, ClassType(ClassType::kClass));
+        Class& cls =
+            design_.defineClass(parent.getName() + "::" + name, ClassType(ClassType::kClass));
         design_.adoptNestedClass(parent, cls);
         return cls;
     }

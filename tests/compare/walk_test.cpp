@@ -145,7 +145,8 @@ const std::vector<WalkCase>& walkCases() {
              sub.addClassDiagram(std::make_unique<ClassDiagram>("X"));
              sub.addScenarioDiagram(std::make_unique<InteractionDiagram>("S"));
          },
-         "", {.skipDiagrams = true}},
+         "",
+         {.skipDiagrams = true}},
 
         {"a diagram is never moved: it has no identity outside its category",
          [](ModelPair& m) {

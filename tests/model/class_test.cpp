@@ -21,7 +21,8 @@ std::unique_ptr<ElementChanged> compareClasses(const Class& reference, const Cla
     Design inputModel;
     Design referenceModel;
     auto into = std::make_unique<ElementChanged>(reference);
-    const bool result = reference.compare(input, *into, ComparisonContext(inputModel, referenceModel));
+    const bool result =
+        reference.compare(input, *into, ComparisonContext(inputModel, referenceModel));
     if (unchanged != nullptr) *unchanged = result;
     return into;
 }
@@ -57,8 +58,8 @@ TEST(Class, EachPropertyChangeIsReportedByItsDisplayName) {
         {[](Class& c) { c.setNonClassName("int"); }, "Non-Class Name", "int", ""},
         {[](Class& c) { c.setConcurrency(Concurrency(Concurrency::kActive)); }, "Concurrency",
          "Active", "Sequential"},
-        {[](Class& c) { c.setPersistence(Persistence(Persistence::kPersistent)); },
-         "Persistence", "Persistent", "Transient"},
+        {[](Class& c) { c.setPersistence(Persistence(Persistence::kPersistent)); }, "Persistence",
+         "Persistent", "Transient"},
         {[](Class& c) { c.setAbstract(true); }, "Abstract", "TRUE", "FALSE"},
         {[](Class& c) { c.setCardinality("0..1"); }, "Cardinality", "0..1", "n"},
         {[](Class& c) { c.setSpaceComplexity("O(n)"); }, "Space Complexity", "O(n)", ""},
@@ -102,9 +103,11 @@ TEST(Class, PropertiesComeBeforeMembers) {
         if (const auto* change = dynamic_cast<const PropertyChange*>(record))
             seen.push_back(change->propertyName().str());
         else
-            seen.push_back(std::string(record->kindText()) + " " + record->subject()->getName().str());
+            seen.push_back(std::string(record->kindText()) + " " +
+                           record->subject()->getName().str());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Abstract", "Module Name", "Delete Close", "Add Lock"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Abstract", "Module Name", "Delete Close", "Add Lock"}));
     const auto* added = into->children().itemAt(3)->subject();
     EXPECT_EQ(added->owner(), &input);
 }
