@@ -13,6 +13,7 @@
 #include "model/parameter.h"
 #include "model/ref_object.h"
 #include "model/relationship.h"
+#include "model/role.h"
 
 namespace kelvane {
 
@@ -105,6 +106,12 @@ void LineWriter::visitParameter(const Parameter& element) {
 
 void LineWriter::visitAssociation(const Association& element) { writeLine(element, ""); }
 
+void LineWriter::visitRole(const Role& element) {
+    const RefObject* roleClass = element.supplier();
+    const String name = roleClass != nullptr ? roleClass->qualifiedName() : element.supplierName();
+    writeLine(element, typeDetail(name));
+}
+
 // Objects are listed below an added mechanism once mechanisms hold them.
 void LineWriter::visitMechanism(const Mechanism& element) { writeLine(element, ""); }
 
@@ -121,7 +128,6 @@ void LineWriter::visitInteractionDiagram(const InteractionDiagram& element) {
 
 // The kinds below get their lines together with their element classes.
 void LineWriter::visitLink(const Link&) {}
-void LineWriter::visitRole(const Role&) {}
 void LineWriter::visitObject(const Object&) {}
 void LineWriter::visitMessage(const Message&) {}
 void LineWriter::visitComponentView(const ComponentView&) {}

@@ -2,7 +2,6 @@
 // instantiated class.
 #pragma once
 
-#include "model/element_visitor.h"
 #include "model/model_element.h"
 
 namespace kelvane {
@@ -13,13 +12,19 @@ public:
 
     explicit Parameter(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
 
-    void accept(ElementVisitor& visitor) const override { visitor.visitParameter(*this); }
+    // Documentation, type, const.
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
 
     const String& parameterType() const { return parameterType_; }
     void setParameterType(String type) { parameterType_ = std::move(type); }
+    bool isConst() const { return const_; }
+    void setConst(bool value) { const_ = value; }
 
 private:
     String parameterType_;
+    bool const_ = false;
 };
 
 }  // namespace kelvane

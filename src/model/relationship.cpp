@@ -1,5 +1,8 @@
 #include "model/relationship.h"
 
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
 #include "model/element_visitor.h"
 #include "model/ref_object.h"
 
@@ -7,6 +10,20 @@ namespace kelvane {
 
 Relationship::~Relationship() {
     if (supplier_ != nullptr) supplier_->removeReferrer(*this);
+}
+
+bool Relationship::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                           const ComparisonContext&) const {
+    const Relationship* input = asRelationship(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.text(display_name::kClientCardinality, input->clientCardinality(), clientCardinality());
+    rule.text(display_name::kSupplierCardinality, input->supplierCardinality(),
+              supplierCardinality());
+    rule.reference(display_name::kRelationshipTarget, input->supplier(), supplier(),
+                   display_name::kSupplierName, input->supplierName(), supplierName());
+    return rule.unchanged();
 }
 
 void Relationship::accept(ElementVisitor& visitor) const { visitor.visitRelationship(*this); }

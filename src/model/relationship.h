@@ -15,6 +15,10 @@ public:
     // Unbinds itself from its supplier, so the supplier keeps no dangling entry.
     ~Relationship() override;
 
+    // Documentation, both cardinalities, then the supplier: its qualified
+    // label when both sides are bound, else the supplier names as written.
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
     // Asked of the element that declares the relationship.
     virtual bool isValidClient(const ModelElement& client) const = 0;
@@ -28,6 +32,10 @@ public:
     // The supplier as written in the model file; kept when the supplier goes.
     const String& supplierName() const { return supplierName_; }
     void setSupplierName(String name) { supplierName_ = std::move(name); }
+    const String& clientCardinality() const { return clientCardinality_; }
+    void setClientCardinality(String value) { clientCardinality_ = std::move(value); }
+    const String& supplierCardinality() const { return supplierCardinality_; }
+    void setSupplierCardinality(String value) { supplierCardinality_ = std::move(value); }
 
 protected:
     Relationship() { pushClassName(kClassName); }
@@ -36,6 +44,8 @@ protected:
 private:
     friend class RefObject;  // the only writer of supplier_
 
+    String clientCardinality_;
+    String supplierCardinality_;
     String supplierName_;
     RefObject* supplier_ = nullptr;
 };

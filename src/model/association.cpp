@@ -1,0 +1,47 @@
+#include "model/association.h"
+
+#include "compare/design.h"
+#include "compare/walk.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+#include "model/role.h"
+
+namespace kelvane {
+
+Association::Association(String name)
+    : RefObject(std::move(name)), linkClass_(std::make_unique<LinkClassRel>()) {
+    pushClassName(kClassName);
+    linkClass_->setOwner(this);
+}
+
+Association::~Association() = default;
+
+bool Association::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                          const ComparisonContext& context) const {
+    const Association* input = asAssociation(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kName, input->getName(), getName());
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.text(display_name::kConstraints, input->constraints(), constraints());
+    rule.boolean(display_name::kDerivedStatus, input->isDerived(), isDerived());
+    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+                  context);
+    return rule.unchanged();
+}
+
+void Association::accept(ElementVisitor& visitor) const { visitor.visitAssociation(*this); }
+
+const ModelElement* Association::findCounterpart(const Design& other) const {
+    return other.lookupAssociation(uniqueId_);
+}
+
+Role& Association::addRole(std::unique_ptr<Role> role) {
+    Role& added = *role;
+    addRelationship(std::move(role));
+    return added;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,51 @@
+#include "model/operation.h"
+
+#include "compare/walk.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+Operation::Operation(String name)
+    : ModelObject(std::move(name)), parameters_(&nameLess<Parameter>) {
+    pushClassName(kClassName);
+}
+
+Operation::~Operation() = default;
+
+bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                        const ComparisonContext& context) const {
+    const Operation* input = asOperation(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.text(display_name::kReturnResult, input->returnResult(), returnResult());
+    rule.enumeration(display_name::kAccessLevel, input->accessLevel(), accessLevel());
+    rule.enumeration(display_name::kConcurrency, input->concurrency(), concurrency());
+    rule.boolean(display_name::kAbstract, input->isAbstract(), isAbstract());
+    rule.boolean(display_name::kConstStatus, input->isConst(), isConst());
+    rule.boolean(display_name::kStaticStatus, input->isStatic(), isStatic());
+    rule.boolean(display_name::kVirtualStatus, input->isVirtual(), isVirtual());
+    rule.text(display_name::kProtocol, input->protocol(), protocol());
+    rule.text(display_name::kQualifications, input->qualifications(), qualifications());
+    rule.text(display_name::kExceptions, input->exceptions(), exceptions());
+    rule.text(display_name::kTimeComplexity, input->timeComplexity(), timeComplexity());
+    rule.text(display_name::kSpaceComplexity, input->spaceComplexity(), spaceComplexity());
+    // The descriptions' changes read as the operation's own properties.
+    preConditions_.compare(input->preConditions(), into, context);
+    postConditions_.compare(input->postConditions(), into, context);
+    semantics_.compare(input->semantics(), into, context);
+    compareSorted(input->parameters(), parameters(), &nameLess<Parameter>, into, context);
+    return rule.unchanged();
+}
+
+void Operation::accept(ElementVisitor& visitor) const { visitor.visitOperation(*this); }
+
+Parameter& Operation::addParameter(std::unique_ptr<Parameter> parameter) {
+    parameter->setOwner(this);
+    return parameters_.add(std::move(parameter));
+}
+
+}  // namespace kelvane

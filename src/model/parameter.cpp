@@ -1,0 +1,23 @@
+#include "model/parameter.h"
+
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+bool Parameter::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                        const ComparisonContext&) const {
+    const Parameter* input = asParameter(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.text(display_name::kParameterType, input->parameterType(), parameterType());
+    rule.boolean(display_name::kConstStatus, input->isConst(), isConst());
+    return rule.unchanged();
+}
+
+void Parameter::accept(ElementVisitor& visitor) const { visitor.visitParameter(*this); }
+
+}  // namespace kelvane

@@ -1,0 +1,35 @@
+// The description of one aspect of an operation (pre-conditions, semantics or
+// post-conditions): documentation, PDL and a diagram reference.
+#pragma once
+
+#include "model/model_element.h"
+
+namespace kelvane {
+
+class SemanticInfo : public ModelObject {
+public:
+    static constexpr ClassNameLink kClassName{"Semantic Info", &ModelObject::kClassName};
+
+    SemanticInfo() { pushClassName(kClassName); }
+    explicit SemanticInfo(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+
+    // Documentation, PDL, diagram reference, filed straight into `into`: an
+    // operation passes its own record.
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    // Takes over the name and the three texts of `other`.
+    void copyTexts(const SemanticInfo& other);
+
+    const String& pdl() const { return pdl_; }
+    void setPdl(String value) { pdl_ = std::move(value); }
+    const String& diagramReference() const { return diagramReference_; }
+    void setDiagramReference(String value) { diagramReference_ = std::move(value); }
+
+private:
+    String pdl_;
+    String diagramReference_;
+};
+
+}  // namespace kelvane
