@@ -111,6 +111,12 @@ InteractionDiagram& Category::addScenarioDiagram(std::unique_ptr<InteractionDiag
     return adopt(*this, scenarioDiagrams_, std::move(diagram));
 }
 
+void Category::renameMechanism(Mechanism& mechanism, String name) {
+    std::unique_ptr<Mechanism> held = mechanisms_.release(&mechanism);
+    mechanism.setName(std::move(name));
+    if (held != nullptr) mechanisms_.add(std::move(held));
+}
+
 std::unique_ptr<Category> Category::releaseChildCategory(const Category& category) {
     std::unique_ptr<Category> released = childCategories_.release(&category);
     if (released != nullptr) released->setOwner(nullptr);

@@ -43,6 +43,9 @@ public:
     ClassDiagram& addClassDiagram(std::unique_ptr<ClassDiagram> diagram);
     ObjectDiagram& addScenarioDiagram(std::unique_ptr<ObjectDiagram> diagram);
     InteractionDiagram& addScenarioDiagram(std::unique_ptr<InteractionDiagram> diagram);
+    // Gives a mechanism of this category a name and moves it to its sorted
+    // place: mechanisms are named only after the category adopted them.
+    void renameMechanism(Mechanism& mechanism, String name);
     // Hands a child category back without owner, so that another category can
     // adopt it; null when `category` is not a child of this one.
     std::unique_ptr<Category> releaseChildCategory(const Category& category);

@@ -112,31 +112,10 @@ void LineWriter::visitRole(const Role& element) {
     writeLine(element, typeDetail(name));
 }
 
-// Objects are listed below an added mechanism once mechanisms hold them.
-void LineWriter::visitMechanism(const Mechanism& element) { writeLine(element, ""); }
-
 void LineWriter::visitDiagram(const Diagram& element) { writeLine(element, ""); }
 
-// Views are listed below an added diagram once diagrams hold them.
-void LineWriter::visitClassDiagram(const ClassDiagram& element) { writeLine(element, ""); }
-
-void LineWriter::visitObjectDiagram(const ObjectDiagram& element) { writeLine(element, ""); }
-
-void LineWriter::visitInteractionDiagram(const InteractionDiagram& element) {
-    writeLine(element, "");
-}
-
-// The kinds below get their lines together with their element classes.
-void LineWriter::visitLink(const Link&) {}
-void LineWriter::visitObject(const Object&) {}
-void LineWriter::visitMessage(const Message&) {}
-void LineWriter::visitComponentView(const ComponentView&) {}
-void LineWriter::visitListedComponentView(const ListedComponentView&) {}
-void LineWriter::visitObjectIcon(const ObjectIcon&) {}
-void LineWriter::visitRelationView(const RelationView&) {}
-void LineWriter::visitLinkIcon(const LinkIcon&) {}
-void LineWriter::visitMessageIcon(const MessageIcon&) {}
-void LineWriter::visitNote(const Note&) {}
+// Mechanisms with their objects, links and messages, and the diagrams with
+// their views are written in report_writer_diagrams.cpp.
 
 void ChangeWriter::visitCategory(const Category& element) {
     LineWriter::visitCategory(element);

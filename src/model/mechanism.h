@@ -1,8 +1,13 @@
-// A scenario of a category: the objects its object and interaction diagrams show.
+// A scenario of a category: the objects its object and interaction diagrams
+// show, found by name while the model file is read.
 #pragma once
 
-#include "model/element_visitor.h"
+#include <memory>
+
+#include "foundation/hash_map.h"
 #include "model/model_element.h"
+#include "model/object.h"
+#include "model/owned_collection.h"
 
 namespace kelvane {
 
@@ -13,7 +18,19 @@ public:
     Mechanism() { pushClassName(kClassName); }
     explicit Mechanism(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
 
-    void accept(ElementVisitor& visitor) const override { visitor.visitMechanism(*this); }
+    // Only the objects are compared; the documentation is not.
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    // The object of that name, created (owned here) on first use.
+    Object& findOrCreateObject(const String& name);
+    // By name.
+    const OwnedSortedCollection<Object>& objects() const { return objects_; }
+
+private:
+    OwnedSortedCollection<Object> objects_{&nameLess<Object>};
+    HashMap<Object*> objectIndex_;
 };
 
 }  // namespace kelvane

@@ -1,0 +1,17 @@
+#include "diagram/diagram.h"
+
+#include "compare/walk.h"
+#include "model/element_casts.h"
+
+namespace kelvane {
+
+Diagram::Diagram(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+
+bool Diagram::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                      const ComparisonContext& context) const {
+    const Diagram* input = asDiagram(&inputElement);
+    if (input == nullptr) return true;
+    return compareSorted(input->views(), views(), &elementLess<View>, into, context);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,70 @@
+#include "diagram/relation_view.h"
+
+#include "build/enumerations.h"
+#include "compare/walk.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                           const ComparisonContext&) const {
+    const RelationView* input = asRelationView(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    // The client end needs no comparison: partners are found among the
+    // relation views of partner boxes.
+    if (input->supplier() != nullptr && supplier() != nullptr) {
+        rule.text(display_name::kRelationshipTarget, input->supplier()->label(),
+                  supplier()->label());
+    }
+    return rule.unchanged();
+}
+
+void RelationView::accept(ElementVisitor& visitor) const { visitor.visitRelationView(*this); }
+
+LinkIcon::LinkIcon(String name) : RelationView(std::move(name)), messages_(&nameLess<MessageIcon>) {
+    pushClassName(kClassName);
+}
+
+bool LinkIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                       const ComparisonContext& context) const {
+    const LinkIcon* input = asLinkIcon(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    RelationView::compare(*input, into, context);
+    compareSorted(input->messages(), messages(), &nameLess<MessageIcon>, into, context);
+    return rule.unchanged();
+}
+
+void LinkIcon::accept(ElementVisitor& visitor) const { visitor.visitLinkIcon(*this); }
+
+void LinkIcon::addMessage(MessageIcon& message) {
+    if (auto* previous = asLinkIcon(message.owner())) previous->messages_.remove(&message);
+    message.setOwner(this);
+    messages_.add(&message);
+}
+
+namespace {
+
+Direction directionOf(const MessageIcon& view) {
+    return Direction(view.isForward() ? Direction::kFromClientToSupplier
+                                      : Direction::kToClientFromSupplier);
+}
+
+}  // namespace
+
+bool MessageIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                          const ComparisonContext&) const {
+    const MessageIcon* input = asMessageIcon(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.enumeration(display_name::kDirection, directionOf(*input), directionOf(*this));
+    return rule.unchanged();
+}
+
+void MessageIcon::accept(ElementVisitor& visitor) const { visitor.visitMessageIcon(*this); }
+
+}  // namespace kelvane

@@ -1,0 +1,107 @@
+#include "diagram/view.h"
+
+#include <iterator>
+#include <memory>
+
+#include "compare/difference.h"
+#include "compare/walk.h"
+#include "diagram/relation_view.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::string_view kCompartmentItem = "Compartment Item";
+
+}  // namespace
+
+ComponentView::ComponentView(String name)
+    : View(std::move(name)), relationViews_(&elementLess<RelationView>) {
+    pushClassName(kClassName);
+}
+
+bool ComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                            const ComparisonContext& context) const {
+    const ComponentView* input = asComponentView(&inputElement);
+    if (input == nullptr) return true;
+    return compareRelationViews(*input, into, context);
+}
+
+bool ComponentView::compareRelationViews(const ComponentView& input, DifferenceGroup& into,
+                                         const ComparisonContext& context) const {
+    return compareSorted(input.relationViews(), relationViews(), &elementLess<RelationView>, into,
+                         context);
+}
+
+void ComponentView::accept(ElementVisitor& visitor) const { visitor.visitComponentView(*this); }
+
+void ComponentView::addRelationView(RelationView& view) {
+    if (auto* previous = asComponentView(view.owner())) previous->relationViews_.remove(&view);
+    view.setOwner(this);
+    relationViews_.add(&view);
+}
+
+void ComponentView::renameRelationView(RelationView& view, String name) {
+    // The collection is sorted by name: out with the old key, in with the new.
+    const bool held = relationViews_.remove(&view);
+    view.setName(std::move(name));
+    if (held) relationViews_.add(&view);
+}
+
+bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                                  const ComparisonContext& context) const {
+    const ListedComponentView* input = asListedComponentView(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    compareRelationViews(*input, into, context);
+    // Both lists are in ascending order: walk them side by side like elements.
+    auto in = input->items().begin();
+    auto ref = items_.begin();
+    while (in != input->items().end() && ref != items_.end()) {
+        if (*ref < *in) {
+            addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref++));
+        } else if (*in < *ref) {
+            addDifference(into, std::make_unique<PropertyItemAdded>(kCompartmentItem, *in++));
+        } else {
+            ++in;
+            ++ref;
+        }
+    }
+    for (; ref != items_.end(); ++ref)
+        addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref));
+    for (; in != input->items().end(); ++in)
+        addDifference(into, std::make_unique<PropertyItemAdded>(kCompartmentItem, *in));
+    return rule.unchanged();
+}
+
+void ListedComponentView::accept(ElementVisitor& visitor) const {
+    visitor.visitListedComponentView(*this);
+}
+
+bool ObjectIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                         const ComparisonContext& context) const {
+    const ObjectIcon* input = asObjectIcon(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    compareRelationViews(*input, into, context);
+    rule.integer(display_name::kMultipleObjectsStatus, input->subobjects(), subobjects());
+    return rule.unchanged();
+}
+
+void ObjectIcon::accept(ElementVisitor& visitor) const { visitor.visitObjectIcon(*this); }
+
+bool Note::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                   const ComparisonContext&) const {
+    const Note* input = asNote(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kText, input->getText(), getText());
+    return rule.unchanged();
+}
+
+void Note::accept(ElementVisitor& visitor) const { visitor.visitNote(*this); }
+
+}  // namespace kelvane

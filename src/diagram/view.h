@@ -1,0 +1,154 @@
+// The views of a diagram drawn as boxes (classes, categories, objects, class
+// instances) and its free-standing notes, with how each compares.
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+#include "build/enumerations.h"
+#include "foundation/sorted_collection.h"
+#include "model/model_element.h"
+
+namespace kelvane {
+
+class RelationView;
+
+// Views have no documentation and compare nothing of their own.
+class View : public ModelElement {
+public:
+    static constexpr ClassNameLink kClassName{"View", &ModelElement::kClassName};
+
+    View() { pushClassName(kClassName); }
+    explicit View(String name) : ModelElement(std::move(name)) { pushClassName(kClassName); }
+};
+
+// A box: the relation views that start at it hang off it.
+class ComponentView : public View {
+public:
+    static constexpr ClassNameLink kClassName{"ComponentView", &View::kClassName};
+
+    explicit ComponentView(String name);
+
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    // Makes this box the view's client end and owner, taking the view from
+    // any box that held it before. The view stays owned by its diagram.
+    void addRelationView(RelationView& view);
+    // Gives a view held here a new name and moves it to its sorted place.
+    void renameRelationView(RelationView& view, String name);
+    // By class name, then name.
+    const SortedCollection<RelationView>& relationViews() const { return relationViews_; }
+
+protected:
+    // Only the relation views, for the rules that extend this one.
+    bool compareRelationViews(const ComponentView& input, DifferenceGroup& into,
+                              const ComparisonContext& context) const;
+
+private:
+    SortedCollection<RelationView> relationViews_;
+};
+
+// A box with a compartment of item lines.
+class ListedComponentView : public ComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"ListedComponentView", &ComponentView::kClassName};
+
+    explicit ListedComponentView(String name) : ComponentView(std::move(name)) {
+        pushClassName(kClassName);
+    }
+
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    void addItem(const String& text) { items_.insert(text); }
+    // Ascending byte order; a text may occur more than once.
+    const std::multiset<String>& items() const { return items_; }
+
+private:
+    std::multiset<String> items_;
+};
+
+class ClassIcon : public ListedComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"Class Icon", &ListedComponentView::kClassName};
+
+    ClassIcon(String name, ClassType type)
+        : ListedComponentView(std::move(name)), classType_(type) {
+        pushClassName(kClassName);
+    }
+
+    // Kept, never compared.
+    const ClassType& classType() const { return classType_; }
+
+private:
+    ClassType classType_;
+};
+
+class CategoryIcon : public ListedComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"Category Icon", &ListedComponentView::kClassName};
+
+    explicit CategoryIcon(String name) : ListedComponentView(std::move(name)) {
+        pushClassName(kClassName);
+    }
+};
+
+class ObjectIcon : public ComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"Object Icon", &ComponentView::kClassName};
+
+    explicit ObjectIcon(String name) : ComponentView(std::move(name)) { pushClassName(kClassName); }
+
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    std::int32_t subobjects() const { return subobjects_; }
+    void setSubobjects(std::int32_t count) { subobjects_ = count; }
+
+private:
+    std::int32_t subobjects_ = 0;
+};
+
+class ClassInstanceIcon : public ComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"Class Instance Icon", &ComponentView::kClassName};
+
+    explicit ClassInstanceIcon(String name) : ComponentView(std::move(name)) {
+        pushClassName(kClassName);
+    }
+};
+
+// An object drawn on an interaction diagram.
+class IObjectIcon : public ComponentView {
+public:
+    static constexpr ClassNameLink kClassName{"I-Object Icon", &ComponentView::kClassName};
+
+    explicit IObjectIcon(String name) : ComponentView(std::move(name)) {
+        pushClassName(kClassName);
+    }
+};
+
+// A free-standing label of a diagram. All notes share one (unset) name, so
+// the notes of two diagrams pair up in their order.
+class Note : public View {
+public:
+    static constexpr ClassNameLink kClassName{"Note", &View::kClassName};
+
+    Note() { pushClassName(kClassName); }
+
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+
+    const String& getText() const { return text_; }
+    void setText(String text) { text_ = std::move(text); }
+
+private:
+    String text_;
+};
+
+}  // namespace kelvane

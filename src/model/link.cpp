@@ -1,0 +1,44 @@
+#include "model/link.h"
+
+#include "compare/walk.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+#include "model/object.h"
+
+namespace kelvane {
+
+bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                   const ComparisonContext& context) const {
+    const Link* input = asLink(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    Relationship::compare(*input, into, context);
+    // Both ends share their display names; only their order tells them apart.
+    rule.enumeration(display_name::kContainmentType, input->clientContainment(),
+                     clientContainment());
+    rule.enumeration(display_name::kVisibility, input->clientVisibility(), clientVisibility());
+    rule.enumeration(display_name::kContainmentType, input->supplierContainment(),
+                     supplierContainment());
+    rule.enumeration(display_name::kVisibility, input->supplierVisibility(), supplierVisibility());
+    compareSorted(input->messages(), messages(), &nameLess<Message>, into, context);
+    return rule.unchanged();
+}
+
+void Link::accept(ElementVisitor& visitor) const { visitor.visitLink(*this); }
+
+bool Link::isValidClient(const ModelElement& client) const {
+    return client.isInstanceOf(Object::kClassName);
+}
+
+bool Link::isValidSupplier(const ModelElement& supplier) const {
+    return supplier.isInstanceOf(Object::kClassName);
+}
+
+Message& Link::addMessage(std::unique_ptr<Message> message) {
+    message->setOwner(this);
+    return messages_.add(std::move(message));
+}
+
+}  // namespace kelvane

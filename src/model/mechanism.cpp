@@ -1,0 +1,27 @@
+#include "model/mechanism.h"
+
+#include "compare/walk.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+bool Mechanism::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                        const ComparisonContext& context) const {
+    const Mechanism* input = asMechanism(&inputElement);
+    if (input == nullptr) return true;
+    return compareSorted(input->objects(), objects(), &nameLess<Object>, into, context);
+}
+
+void Mechanism::accept(ElementVisitor& visitor) const { visitor.visitMechanism(*this); }
+
+Object& Mechanism::findOrCreateObject(const String& name) {
+    if (Object* const* found = objectIndex_.valueOf(name)) return **found;
+    auto object = std::make_unique<Object>(name);
+    object->setOwner(this);
+    Object& added = objects_.add(std::move(object));
+    objectIndex_.bind(name, &added);
+    return added;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,25 @@
+#include "model/message.h"
+
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+bool Message::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                      const ComparisonContext&) const {
+    const Message* input = asMessage(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.integer(display_name::kSequenceNumber, input->sequenceNumber(), sequenceNumber());
+    rule.enumeration(display_name::kFrequency, input->frequency(), frequency());
+    rule.enumeration(display_name::kSynchronization, input->synchronization(), synchronization());
+    rule.enumeration(display_name::kDirection, input->direction(), direction());
+    return rule.unchanged();
+}
+
+void Message::accept(ElementVisitor& visitor) const { visitor.visitMessage(*this); }
+
+}  // namespace kelvane

@@ -1,0 +1,27 @@
+#include "model/object.h"
+
+#include "compare/walk.h"
+#include "model/comparison_rule.h"
+#include "model/display_names.h"
+#include "model/element_casts.h"
+#include "model/element_visitor.h"
+
+namespace kelvane {
+
+bool Object::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                     const ComparisonContext& context) const {
+    const Object* input = asObject(&inputElement);
+    if (input == nullptr) return true;
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.text(display_name::kClass, input->objectClass(), objectClass());
+    rule.enumeration(display_name::kPersistence, input->persistence(), persistence());
+    rule.boolean(display_name::kMultipleObjectsStatus, input->isMultiple(), isMultiple());
+    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+                  context);
+    return rule.unchanged();
+}
+
+void Object::accept(ElementVisitor& visitor) const { visitor.visitObject(*this); }
+
+}  // namespace kelvane
