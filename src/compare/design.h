@@ -12,6 +12,7 @@
 #include "driver/path_map.h"
 #include "foundation/hash_map.h"
 #include "foundation/string.h"
+#include "reader/read_options.h"
 
 namespace kelvane {
 
@@ -29,7 +30,7 @@ public:
 
     // Resets the model, reads a whole model file (and its units) into it and
     // records whether that succeeded as the valid flag.
-    bool read(std::istream& stream);
+    bool read(std::istream& stream, const ReadOptions& options = ReadOptions());
     // Back to an empty model named by the empty text: every element it holds
     // is destroyed and every registry emptied.
     void reset();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "driver/argument_list.h"
+#include "driver/comparison_run.h"
 #include "driver/notifier.h"
 #include "driver/options.h"
 #include "driver/run_settings.h"
@@ -28,9 +29,7 @@ int runProgram(int argc, char** argv) {
     notifier.setLog(&log);
 
     if (auto status = readOptions(arguments, settings, notifier)) return *status;
-
-    std::cerr << "kelvane: the comparison is not built yet\n";
-    return 2;
+    return runAfterOptions(settings, notifier);
 }
 
 }  // namespace kelvane

@@ -1,0 +1,43 @@
+#include "build/access_dispatch.h"
+
+#include <array>
+
+#include "build/enumerations.h"
+#include "compare/category.h"
+#include "model/class.h"
+#include "reader/reader_messages.h"
+
+namespace kelvane {
+namespace {
+
+// Export control is the class's own, a separate field from the category's;
+// the class row comes first because every class is a category too.
+constexpr std::array kRows = {
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Class"); },
+              &storeEnumeration<Class, ExportControl, &Class::setExportControl>,
+              kInvalidCategoryExport, {}},
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Category"); },
+              &storeEnumeration<Category, ExportControl, &Category::setExportControl>,
+              kInvalidCategoryExport, {}},
+    // The rows of attributes, roles and the has, inherit and uses
+    // relationships (access levels) stand here, before the catch-all row of
+    // relationships.
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Relationship"); }, nullptr,
+              kInvalidRelationshipProperty, "Access decl not supported by relationship type"},
+};
+
+}  // namespace
+
+std::span<const AccessRow> accessRows() { return kRows; }
+
+std::optional<AccessWarning> applyAccess(ModelElement& element, const String& text) {
+    for (const AccessRow& row : kRows) {
+        if (!row.matches(element)) continue;
+        if (row.store == nullptr) return AccessWarning{row.message, String(row.detail)};
+        if (!row.store(element, text)) return AccessWarning{row.message, text};
+        return std::nullopt;
+    }
+    return AccessWarning{kBadStatementContext, "Export Control for " + element.label()};
+}
+
+}  // namespace kelvane

@@ -1,0 +1,40 @@
+// Statements every element takes: documentation, access or export control, and
+// the unique identifier that category-level associations are matched by.
+#include "build/access_dispatch.h"
+#include "build/model_actions.h"
+#include "model/association.h"
+#include "model/element_casts.h"
+#include "reader/reader_diagnostics.h"
+
+namespace kelvane {
+namespace {
+
+constexpr int kElementDocumentation = 67;
+
+}  // namespace
+
+void ModelActions::elementDocumentation(const String& text) {
+    if (ModelObject* object = expectTarget<ModelObject>(topContext(), kElementDocumentation)) {
+        object->setDocumentation(text);
+    }
+}
+
+void ModelActions::elementAccess(const String& text) {
+    ModelElement* element = topContext();
+    if (element == nullptr || isPlaceholder(element)) return;
+    if (auto warning = applyAccess(*element, text)) {
+        diagnostics().reportWarning(warning->message, warning->detail.view());
+    }
+}
+
+void ModelActions::genericQuid(const String& text) {
+    // The association kind of relationship reports the same class name; only
+    // the category-level association is also a RefObject.
+    ModelElement* element = topContext();
+    if (element == nullptr || !element->isKindOf("Association") || !element->isKindOf("RefObject")) {
+        return;
+    }
+    if (Association* association = asAssociation(element)) association->setUniqueId(text);
+}
+
+}  // namespace kelvane

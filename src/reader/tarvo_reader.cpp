@@ -1,0 +1,147 @@
+#include "reader/tarvo_reader.h"
+
+#include <vector>
+
+#include "compare/category.h"
+#include "compare/design.h"
+#include "model/unit_property.h"
+#include "reader/reader_diagnostics.h"
+#include "reader/reader_messages.h"
+#include "reader/tarvo_parser.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::string_view kContextName = "<Context>";
+
+void reportUnexpectedKind(ReaderDiagnostics& diagnostics, const std::optional<UnexpectedKind>& kind) {
+    if (!kind) return;
+    diagnostics.reportFatalAt(kUnexpectedObjectType, kind->sourceUnit, kind->location,
+                              kind->expectedClass, kind->actualClass);
+}
+
+}  // namespace
+
+TarvoReader::TarvoReader(Design& design, ReaderDiagnostics& diagnostics, ReadOptions options)
+    : ModelActions(design, diagnostics, options.dictionarySize), options_(options) {}
+
+TarvoReader::~TarvoReader() { diagnostics().setLineSource(nullptr); }
+
+bool TarvoReader::read(std::istream& stream) {
+    visitedUnits_.clear();
+    if (parse(stream) != 0) return false;
+    if (!options_.loadUnits) return true;
+    Category* root = design().rootCategory();
+    return root == nullptr || loadUnitsBelow(*root);
+}
+
+int TarvoReader::parse(std::istream& stream) {
+    scanner_ = std::make_unique<TarvoLexer>(stream, *options_.parserMessages);
+    diagnostics().setLineSource(scanner_.get());
+    clearModelContexts();
+    TarvoParser parser;
+    return parser.parse(scanner_.get(), *this);
+}
+
+Category& TarvoReader::currentRoot() {
+    if (Category* root = design().rootCategory()) return *root;
+    return design().replaceRootCategory(std::make_unique<Category>(String(kContextName)));
+}
+
+Category& TarvoReader::beginContext() {
+    diagnostics().restart();
+    Category& context =
+        unitMode() ? currentRoot()
+                   : design().replaceRootCategory(std::make_unique<Category>(String(kContextName)));
+    pushModelContext(context);
+    return context;
+}
+
+Category& TarvoReader::beginContext(const String& name) {
+    diagnostics().restart();
+    design().setName(name);
+    Category& context = currentRoot();
+    pushModelContext(context);
+    return context;
+}
+
+void TarvoReader::endFile() { popModelContext(); }
+
+ModelElement* TarvoReader::fileBegin() {
+    GrammarActions::fileBegin();
+    return &beginContext();
+}
+
+void TarvoReader::tarvoFile(ModelElement* context) {
+    GrammarActions::tarvoFile(context);
+    endFile();
+}
+
+ModelElement* TarvoReader::designBegin(const String& name) {
+    GrammarActions::designBegin(name);
+    return &beginContext(name);
+}
+
+void TarvoReader::unitIsUnit(bool value) {
+    if (ModelElement* element = topContext()) {
+        reportUnexpectedKind(diagnostics(), applyIsUnit(*element, value));
+    }
+}
+
+void TarvoReader::unitIsLoaded(bool value) {
+    if (ModelElement* element = topContext()) {
+        reportUnexpectedKind(diagnostics(), applyIsLoaded(*element, value));
+    }
+}
+
+void TarvoReader::unitFileName(const String& fileName) {
+    if (ModelElement* element = topContext()) {
+        reportUnexpectedKind(diagnostics(), applyFileName(*element, fileName));
+    }
+}
+
+bool TarvoReader::loadUnitsBelow(Category& category) {
+    // A unit file can add categories while they are walked: walk the children
+    // as they were when the walk reached them.
+    const std::vector<Category*> children(category.childCategories().begin(),
+                                          category.childCategories().end());
+    for (Category* child : children) {
+        if (!child->isUnit()) continue;
+        if (!visitedUnits_.insert(child).second) continue;
+        if (!child->isLoaded() && !loadUnit(*child)) return false;
+        if (!loadUnitsBelow(*child)) return false;
+    }
+    return true;
+}
+
+bool TarvoReader::loadUnit(Category& unit) {
+    const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
+    auto file = path.tooLong ? nullptr
+                             : std::make_unique<std::ifstream>(path.text.str(), std::ios::binary);
+    if (file == nullptr || !file->is_open()) {
+        diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
+        return false;
+    }
+    *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
+    scanner_.reset();
+    unitFile_ = std::move(file);
+    setUnitMode(true);
+    const int result = parse(*unitFile_);
+    setUnitMode(false);
+    unitFile_->close();
+    return result == 0;
+}
+
+bool Design::read(std::istream& stream, const ReadOptions& options) {
+    reset();
+    ReaderDiagnostics diagnostics(*options.errors);
+    bool valid = false;
+    {
+        TarvoReader reader(*this, diagnostics, options);
+        valid = reader.read(stream);
+    }
+    setValid(valid);
+    return valid;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,67 @@
+// Reads one model file, and on request the unit files it names, into a Design:
+// owns the scanner of the file being parsed, runs the parser with itself as
+// the receiver of every grammar action, and opens and closes the model context
+// of each file.
+#pragma once
+
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <unordered_set>
+
+#include "build/model_actions.h"
+#include "reader/read_options.h"
+#include "reader/tarvo_lexer.h"
+
+namespace kelvane {
+
+class Category;
+class Design;
+
+class TarvoReader : public ModelActions {
+public:
+    TarvoReader(Design& design, ReaderDiagnostics& diagnostics, ReadOptions options = {});
+    ~TarvoReader() override;
+
+    // The whole model from `stream` (opened in binary mode), then its units
+    // when they are to be loaded. True when every file parsed was accepted
+    // without a reported error.
+    bool read(std::istream& stream);
+
+    // Opens the model context at the start of a file: a new "<Context>"
+    // category as the model's root, or in unit mode the current root.
+    Category& beginContext();
+    // Opens it for a Design or project object named `name`: the model takes
+    // the name, and the context is the current root.
+    Category& beginContext(const String& name);
+    // Closes the context of the file just reduced.
+    void endFile();
+
+    // Reads the units among the child categories of `category`, in name order
+    // and depth first. The first failure stops all loading (false).
+    bool loadUnitsBelow(Category& category);
+
+    // ---- File-level and unit statements ---------------------------------------------
+    ModelElement* fileBegin() override;
+    void tarvoFile(ModelElement* context) override;
+    ModelElement* designBegin(const String& name) override;
+    void unitIsUnit(bool value) override;
+    void unitIsLoaded(bool value) override;
+    void unitFileName(const String& fileName) override;
+
+private:
+    // Parses `stream` with a fresh scanner; 0 when it was accepted.
+    int parse(std::istream& stream);
+    bool loadUnit(Category& unit);
+    Category& currentRoot();
+
+    ReadOptions options_;
+    // The unit file being read; it outlives the scanner that reads it.
+    std::unique_ptr<std::ifstream> unitFile_;
+    std::unique_ptr<TarvoLexer> scanner_;
+    // A category is loaded from its file at most once per read, so that a
+    // unit naming its own file or an ancestor's cannot load forever.
+    std::unordered_set<const Category*> visitedUnits_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,175 @@
+// Whole runs of the program on model files: the report, the log, the notices
+// and the exit status of each way a run can end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_support.h"
+
+namespace kelvane::cli {
+namespace {
+
+const std::string kUsage =
+    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
+    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
+const std::string kFinished = "[Finished] Kelvane finished\n";
+
+const std::string kReadingBoth =
+    "Reading \"input.tarvo\" ...\n"
+    "Reading \"reference.tarvo\" (reference model) ...\n"
+    "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n";
+
+// Operations are not built from model files yet: when they are, the line
+// `      Operation "cancel" Added` follows the documentation change.
+const std::string kOrderReport = kReadingBoth +
+                                 "There are differences - outputing results...\n"
+                                 "Category \"<Root>\" (Public) Modified\n"
+                                 "   Class \"Invoice\" (Public) Deleted\n"
+                                 "   Class \"Order\" (Public) Modified\n"
+                                 "      Attribute <Documentation> changed\n"
+                                 "\n"
+                                 "Done.\n";
+
+const std::string kDuplicateCategory =
+    "*** [1] ERROR: in Tarvo file near line 6\n"
+    "*** Cannot create - object already exists elsewhere : \"Billing [Category]\"\n"
+    "*** Cannot continue - aborting parse...\n";
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct RunCase {
+    const char* title;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+    // The report file's content; none when it must not exist.
+    std::optional<std::string> report;
+    // The log's content, when checked.
+    std::optional<std::string> log;
+    std::string out;
+};
+
+TEST(RunCli, EachWayARunEnds) {
+    const RunCase cases[] = {
+        {"identical models",
+         {"reference.tarvo", "copy.tarvo"},
+         1,
+         kFinished,
+         "Reading \"reference.tarvo\" ...\n"
+         "Reading \"copy.tarvo\" (reference model) ...\n"
+         "Comparing model 'reference.tarvo' to reference model 'copy.tarvo'...\n"
+         "Models are identical\n"
+         "Done.\n",
+         "",
+         ""},
+        {"models that differ", {"input.tarvo", "reference.tarvo"}, 0, kFinished, kOrderReport, "", ""},
+        {"reference file missing",
+         {"input.tarvo", "absent.tarvo"},
+         2,
+         "[Error] *** Error: cannot open input file 'absent.tarvo'\n",
+         "",
+         std::nullopt,
+         ""},
+        {"input model fails to read",
+         {"duplicate.tarvo", "reference.tarvo"},
+         2,
+         kDuplicateCategory + "[Error] *** Error: Read of input model failed.\n" + kFinished,
+         "Reading \"duplicate.tarvo\" ...\n",
+         std::nullopt,
+         ""},
+        {"reference model fails to read",
+         {"input.tarvo", "truncated.tarvo"},
+         2,
+         "[Error] *** Error: Read of reference model failed.\n" + kFinished,
+         "Reading \"input.tarvo\" ...\nReading \"truncated.tarvo\" (reference model) ...\n",
+         std::nullopt,
+         "Parser cannot continue: Syntax error near line #4\n"},
+        {"one file name only",
+         {"input.tarvo"},
+         2,
+         "[Error] *** Error: missing arguments\n[Usage] " + kUsage + "\n",
+         "",
+         std::nullopt,
+         ""},
+        {"list requested",
+         {"-l", "input.tarvo"},
+         2,
+         "Sorry, function unavailable.\n" + kFinished,
+         "",
+         std::nullopt,
+         ""},
+        {"report on a full device",
+         {"-o", "/dev/full", "input.tarvo", "reference.tarvo"},
+         2,
+         "[Error] *** Error: cannot write output file '/dev/full'\n" + kFinished,
+         std::nullopt,
+         std::nullopt,
+         ""},
+        {"report in a missing folder",
+         {"-o", "missing/report.txt", "input.tarvo", "reference.tarvo"},
+         2,
+         "[Error] *** Error: cannot create output file'missing/report.txt'\n",
+         std::nullopt,
+         std::nullopt,
+         ""},
+        {"batch mode",
+         {"-B", "input.tarvo", "reference.tarvo"},
+         0,
+         "",
+         kOrderReport,
+         "+++ Reading \"input.tarvo\" ...\n"
+         "+++ Reading \"reference.tarvo\" (reference model) ...\n"
+         "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
+         "There are differences - outputing results...\n",
+         ""},
+        {"batch mode, identical models",
+         {"-B", "reference.tarvo", "copy.tarvo"},
+         1,
+         "",
+         std::nullopt,
+         "+++ Reading \"reference.tarvo\" ...\n"
+         "+++ Reading \"copy.tarvo\" (reference model) ...\n"
+         "Comparing model 'reference.tarvo' to reference model 'copy.tarvo'...\n"
+         "Models are identical\n",
+         ""},
+        {"batch mode, failed read",
+         {"-B", "duplicate.tarvo", "reference.tarvo"},
+         2,
+         kDuplicateCategory,
+         "Reading \"duplicate.tarvo\" ...\n",
+         "+++ Reading \"duplicate.tarvo\" ...\n*** Error: Read of input model failed.\n",
+         ""},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        box.write("input.tarvo", fixture("order_input.tarvo"));
+        box.write("reference.tarvo", fixture("order_reference.tarvo"));
+        box.write("copy.tarvo", fixture("order_reference.tarvo"));
+        box.write("duplicate.tarvo", fixture("duplicate_category.tarvo"));
+        box.write("truncated.tarvo", fixture("truncated.tarvo"));
+
+        RunResult r = box.run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, c.out);
+        if (c.report) {
+            EXPECT_EQ(box.read("Kelvane.out"), *c.report);
+        } else if (c.args.front() == "-o") {
+            EXPECT_FALSE(box.exists("Kelvane.out"));
+        }
+        if (c.log) {
+            EXPECT_EQ(box.read("kelvane.log"), *c.log);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvane::cli

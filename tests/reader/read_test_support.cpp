@@ -1,0 +1,53 @@
+#include "read_test_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "reader/reader_diagnostics.h"
+#include "reader/tarvo_reader.h"
+
+namespace kelvane::testing {
+
+std::string readDataPath(std::string_view relative) {
+    return std::string(KELVANE_TEST_DATA) + "/read/" + std::string(relative);
+}
+
+std::string readDataText(std::string_view relative) {
+    std::ifstream in(readDataPath(relative), std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture " + std::string(relative));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string unitsFolder() { return readDataPath("units"); }
+
+PathMap unitsPathMap() {
+    PathMap map;
+    map.addMapping("UNITS=" + unitsFolder());
+    return map;
+}
+
+ReadRun readText(Design& design, const std::string& text, ReadOptions options) {
+    std::istringstream in(text);
+    std::ostringstream errors;
+    std::ostringstream messages;
+    options.errors = &errors;
+    options.parserMessages = &messages;
+    ReaderDiagnostics diagnostics(errors);
+    ReadRun run;
+    {
+        TarvoReader reader(design, diagnostics, options);
+        run.ok = reader.read(in);
+    }
+    run.errors = errors.str();
+    run.messages = messages.str();
+    run.messageCount = diagnostics.messageCount();
+    return run;
+}
+
+ReadRun readFixture(Design& design, std::string_view relative, ReadOptions options) {
+    return readText(design, readDataText(relative), options);
+}
+
+}  // namespace kelvane::testing
