@@ -51,7 +51,13 @@ ModelElement* ModelActions::categoryBegin(const String& name) {
 }
 
 ModelElement* ModelActions::useCasePackageBegin(const String&) {
-    return defineCategoryIn(topContext(), String(kUseCasePackageName), kUseCasePackageBegin);
+    ModelElement* parent = topContext();
+    // Written after the root category, the package would land in the context
+    // category the root replaced and drop out of the comparison unseen.
+    Category* context = kindCast<Category>(parent);
+    Category* root = design_.rootCategory();
+    if (context != nullptr && root != nullptr && context != root && context->owner() == nullptr) parent = root;
+    return defineCategoryIn(parent, String(kUseCasePackageName), kUseCasePackageBegin);
 }
 
 ModelElement* ModelActions::defineCategoryIn(ModelElement* parentElement, const String& name,

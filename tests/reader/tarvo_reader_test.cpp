@@ -53,16 +53,16 @@ TEST(TarvoReader, RootCategoryIsCalledRootAndAdoptsThePackageReadBeforeIt) {
     EXPECT_EQ(design.lookupCategory("Logical View"), nullptr);
 }
 
-TEST(TarvoReader, PackageReadAfterTheRootStaysInTheFileContext) {
+TEST(TarvoReader, PackageReadAfterTheRootJoinsTheRoot) {
     Design design;
     ASSERT_TRUE(readFixture(design, "package_after_root.tarvo").ok);
     Category* root = design.rootCategory();
     Category* package = design.lookupCategory("ROOT_USE_CASE_PACKAGE");
     ASSERT_NE(package, nullptr);
-    ASSERT_NE(package->owner(), nullptr);
-    EXPECT_EQ(package->owner()->getName(), String("<Context>"));
-    EXPECT_TRUE(root->childCategories().empty());
+    EXPECT_EQ(package->owner(), root);
+    EXPECT_EQ(namesOf(root->childCategories()), std::vector<std::string>{"ROOT_USE_CASE_PACKAGE"});
     EXPECT_EQ(namesOf(root->classes()), std::vector<std::string>{"Member"});
+    EXPECT_EQ(namesOf(package->classes()), std::vector<std::string>{"Borrow a book"});
 }
 
 TEST(TarvoReader, ObjectsAtTheTopLevelGoToTheContextCategory) {
