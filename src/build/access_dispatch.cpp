@@ -4,7 +4,10 @@
 
 #include "build/enumerations.h"
 #include "compare/category.h"
+#include "model/attribute.h"
 #include "model/class.h"
+#include "model/relationship_kinds.h"
+#include "model/role.h"
 #include "reader/reader_messages.h"
 
 namespace kelvane {
@@ -19,9 +22,22 @@ constexpr std::array kRows = {
     AccessRow{[](const ModelElement& e) { return e.isKindOf("Category"); },
               &storeEnumeration<Category, ExportControl, &Category::setExportControl>,
               kInvalidCategoryExport, {}},
-    // The rows of attributes, roles and the has, inherit and uses
-    // relationships (access levels) stand here, before the catch-all row of
-    // relationships.
+    // Access levels; a role is a relationship too, so it comes before the
+    // catch-all row of relationships.
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Attribute"); },
+              &storeEnumeration<Attribute, AccessLevel, &Attribute::setAccessLevel>,
+              kInvalidHasAccess, {}},
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Role"); },
+              &storeEnumeration<Role, AccessLevel, &Role::setAccessLevel>, kInvalidHasAccess, {}},
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Has-a Rel"); },
+              &storeEnumeration<HasRel, AccessLevel, &HasRel::setAccessLevel>, kInvalidHasAccess,
+              {}},
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Inherit Rel"); },
+              &storeEnumeration<InheritRel, AccessLevel, &InheritRel::setAccessLevel>,
+              kInvalidInheritAccess, {}},
+    AccessRow{[](const ModelElement& e) { return e.isKindOf("Uses Rel"); },
+              &storeEnumeration<UsesRel, AccessLevel, &UsesRel::setAccessLevel>,
+              kInvalidUsesAccess, {}},
     AccessRow{[](const ModelElement& e) { return e.isKindOf("Relationship"); }, nullptr,
               kInvalidRelationshipProperty, "Access decl not supported by relationship type"},
 };

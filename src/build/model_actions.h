@@ -1,22 +1,30 @@
 // The building actions of the logical model's skeleton (root category,
 // categories, use-case package, classes and use cases, and the statements every
-// element shares), run on the building context of one read: the Design being
-// filled, the stack of category contexts and the unit mode.
+// element shares) and of class members, relationships, associations and roles,
+// run on the building context of one read: the Design being filled, the stack
+// of category contexts and the unit mode.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "foundation/string.h"
 #include "model/model_element.h"
 #include "reader/grammar_actions.h"
+#include "reader/reader_diagnostics.h"
 
 namespace kelvane {
 
 class Category;
 class Design;
+class Operation;
+class RefObject;
+class Relationship;
+class SemanticInfo;
 
 class ModelActions : public GrammarActions {
 public:
@@ -56,6 +64,90 @@ public:
     void elementAccess(const String& text) override;
     void genericQuid(const String& text) override;
 
+    // ---- Class members (build/member_actions.cpp) --------------------------------------
+    ModelElement* classAttributeBegin(const String& name) override;
+    void classAttributeObject(ModelElement* attribute) override;
+    void classAttributeType(const String& text) override;
+    void classAttributeInitv(const String& text) override;
+    void classAttributeStatic(bool value) override;
+    void classAttributeDerived(bool value) override;
+    void classAttributeContainment(const String& text) override;
+    ModelElement* operationBegin(const String& name) override;
+    void operationObject(ModelElement* operation) override;
+    void operationResult(const String& text) override;
+    void operationExceptions(const String& text) override;
+    void operationQualification(const String& text) override;
+    void operationProtocol(const String& text) override;
+    void operationConcurrency(const String& text) override;
+    void operationTimeComplexity(const String& text) override;
+    void operationSpace(const String& text) override;
+    void operationVisibility(const String& text) override;
+    void operationPreCondition(ModelElement* info) override;
+    void operationPostCondition(ModelElement* info) override;
+    void operationSemantics(ModelElement* info) override;
+    void operationConst(bool value) override;
+    void operationVirtual(bool value) override;
+    void operationStatic(bool value) override;
+    void operationAbstract(bool value) override;
+    void operationUid(std::int32_t value) override;
+    ModelElement* parameterBegin(const String& name) override;
+    void parameterObject(ModelElement* parameter) override;
+    void parameterType(const String& text) override;
+    void parameterConst(bool value) override;
+    ModelElement* semanticInfoBegin() override;
+    void semanticInfoObject(ModelElement* info) override;
+    void semanticInfoPdl(const String& text) override;
+    void semanticInfoDiagramRef(const String& text) override;
+
+    // ---- Relationships (build/relationship_actions.cpp) --------------------------------
+    ModelElement* visibilityRelationshipBegin() override;
+    void visibilityRelationshipObject(ModelElement* relationship) override;
+    ModelElement* usesRelationshipBegin() override;
+    void usesRelationshipObject(ModelElement* relationship) override;
+    ModelElement* associationRelationshipBegin() override;
+    void associationRelationshipObject(ModelElement* relationship) override;
+    ModelElement* hasRelationshipBegin() override;
+    void hasRelationshipObject(ModelElement* relationship) override;
+    ModelElement* inheritanceRelationshipBegin() override;
+    void inheritanceRelationshipObject(ModelElement* relationship) override;
+    ModelElement* instantiationRelationshipBegin() override;
+    void instantiationRelationshipObject(ModelElement* relationship) override;
+    ModelElement* metaclassRelationshipBegin() override;
+    void metaclassRelationshipObject(ModelElement* relationship) override;
+    void relationshipLabel(const String& text) override;
+    void relationshipSupplier(const String& name) override;
+    void hasRelationshipSupplierCardinality(const String& text) override;
+    void hasRelationshipClientCardinality(const String& text) override;
+    void hasRelationshipContainment(const String& text) override;
+    void hasRelationshipStatic(bool value) override;
+    void hasRelationshipFriend(bool value) override;
+    void usesRelationshipSupplierCardinality(const String& text) override;
+    void usesRelationshipClientCardinality(const String& text) override;
+    void usesRelationshipFriend(bool value) override;
+    void associationRelationshipSupplierCardinality(const String& text) override;
+    void associationRelationshipClientCardinality(const String& text) override;
+    void associationRelationshipFriend(bool value) override;
+    void inheritanceRelationshipFriend(bool value) override;
+    void inheritanceRelationshipVirtual(bool value) override;
+    void instantiationRelationshipFriend(bool value) override;
+
+    // ---- Associations and roles (build/association_actions.cpp) -------------------------
+    ModelElement* associationBegin(const String& name) override;
+    void associationObject(ModelElement* association) override;
+    void associationDerived(bool value) override;
+    void associationAssociationClass(const String& name) override;
+    void associationConstraints(const String& text) override;
+    ModelElement* roleBegin(const String& name) override;
+    void roleObject(ModelElement* role) override;
+    void roleConstraints(const String& text) override;
+    void roleClientCardinality(const String& text) override;
+    void roleContainment(const String& text) override;
+    void roleIsNavigable(bool value) override;
+    void roleIsAggregate(bool value) override;
+    void roleIsPrincipal(bool value) override;
+    void roleStatic(bool value) override;
+    void roleFriend(bool value) override;
+
 protected:
     void setUnitMode(bool on) { unitMode_ = on; }
     void pushModelContext(Category& category) { modelContexts_.push_back(&category); }
@@ -85,14 +177,50 @@ protected:
         return expectParent<T>(element, location);
     }
 
+    // The value of enumeration E that `text` names; when it names none, the
+    // warning `message` with the text as detail, and nothing.
+    template <typename E>
+    std::optional<E> readEnumeration(const String& text, std::string_view message) {
+        E value(E::fromText(text));
+        if (value.value() != 0) return value;
+        diagnostics().reportWarning(message, text.view());
+        return std::nullopt;
+    }
+
+    // Elements between their begin and their end action that no owner holds
+    // yet, because their sort key is final only at their end (relationships,
+    // roles, associations) or because only a copy is kept (semantic infos).
+    ModelElement* holdUnfinished(std::unique_ptr<ModelElement> element);
+    // Hands a held element over; null when `element` is not held.
+    template <typename T>
+    std::unique_ptr<T> takeUnfinished(T* element) {
+        return std::unique_ptr<T>(static_cast<T*>(releaseUnfinished(element).release()));
+    }
+    void dropUnfinished(const ModelElement* element) { releaseUnfinished(element); }
+
+    // A relationship begun in the element on top of the stack, which must be
+    // of class `client`; the relationship is held until its end.
+    ModelElement* beginRelationship(std::unique_ptr<Relationship> relationship,
+                                    const ClassNameLink& client);
+    // The end of a relationship of class `kind`: its owner checks and adopts it.
+    void endRelationship(ModelElement* element, const ClassNameLink& kind);
+    // The supplier a relationship's supplier name stands for, defined or
+    // forward-declared; null when there is none to bind.
+    virtual RefObject* resolveSupplier(const Relationship& relationship, const String& name);
+
 private:
     // A category named `name` defined in `parent` (the top of the stack):
     // categories and the use-case package share this.
     ModelElement* defineCategoryIn(ModelElement* parent, const String& name, int location);
+    std::unique_ptr<ModelElement> releaseUnfinished(const ModelElement* element);
+    // The three operation properties that copy a semantic info into `slot`.
+    void takeSemanticInfo(ModelElement* info, SemanticInfo& (Operation::*slot)(),
+                          int operationLocation, int infoLocation);
 
     Design& design_;
     std::vector<Category*> modelContexts_;
     bool unitMode_ = false;
+    std::vector<std::unique_ptr<ModelElement>> unfinished_;
 };
 
 }  // namespace kelvane

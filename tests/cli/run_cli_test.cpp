@@ -23,14 +23,13 @@ const std::string kReadingBoth =
     "Reading \"reference.tarvo\" (reference model) ...\n"
     "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n";
 
-// Operations are not built from model files yet: when they are, the line
-// `      Operation "cancel" Added` follows the documentation change.
 const std::string kOrderReport = kReadingBoth +
                                  "There are differences - outputing results...\n"
                                  "Category \"<Root>\" (Public) Modified\n"
                                  "   Class \"Invoice\" (Public) Deleted\n"
                                  "   Class \"Order\" (Public) Modified\n"
                                  "      Attribute <Documentation> changed\n"
+                                 "      Operation \"cancel\" Added\n"
                                  "\n"
                                  "Done.\n";
 
