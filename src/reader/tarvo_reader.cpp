@@ -23,7 +23,8 @@ void reportUnexpectedKind(ReaderDiagnostics& diagnostics, const std::optional<Un
 }  // namespace
 
 TarvoReader::TarvoReader(Design& design, ReaderDiagnostics& diagnostics, ReadOptions options)
-    : ModelActions(design, diagnostics, options.dictionarySize), options_(options) {}
+    : DiagramActions(design, diagnostics, options.dictionarySize, options.skipDiagrams),
+      options_(options) {}
 
 TarvoReader::~TarvoReader() { diagnostics().setLineSource(nullptr); }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "build/model_actions.h"
+#include "build/diagram_actions.h"
 #include "reader/read_options.h"
 #include "reader/tarvo_lexer.h"
 
@@ -18,7 +18,7 @@ namespace kelvane {
 class Category;
 class Design;
 
-class TarvoReader : public ModelActions {
+class TarvoReader : public DiagramActions {
 public:
     TarvoReader(Design& design, ReaderDiagnostics& diagnostics, ReadOptions options = {});
     ~TarvoReader() override;
