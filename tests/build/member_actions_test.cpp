@@ -22,9 +22,13 @@
 #include "model/relationship_kinds.h"
 #include "model/role.h"
 #include "reader/reader_diagnostics.h"
+#include "actions_support.h"
 
 namespace kelvane {
 namespace {
+
+using testing::Actions;
+using testing::unexpected;
 
 template <typename T>
 std::string_view accessOf(const ModelElement& element) {
@@ -68,20 +72,6 @@ TEST(MemberAccess, AttributesRolesAndThreeRelationshipKindsTakeAccessLevels) {
               String("Access decl not supported by relationship type"));
     Association association("a");
     EXPECT_EQ(applyAccess(association, "Public")->message, "Bad context for statement usage");
-}
-
-struct Actions {
-    std::ostringstream errors;
-    ReaderDiagnostics diagnostics{errors};
-    Design design;
-    ModelActions actions{design, diagnostics, 10};
-};
-
-std::string unexpected(int location, const std::string& expected, const std::string& actual) {
-    return "*** [1] ERROR: Unexpected object type (near Tarvo line 0)\n"
-           "*** Occurred in tarvord3 at line #" +
-           std::to_string(location) + " :  Expected a \"" + expected + "\", got a \"" + actual +
-           "\"\n*** Cannot continue - aborting parse...\n";
 }
 
 TEST(MemberActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {

@@ -18,9 +18,13 @@
 #include "model/operation.h"
 #include "model/relationship_kinds.h"
 #include "reader/reader_diagnostics.h"
+#include "actions_support.h"
 
 namespace kelvane {
 namespace {
+
+using testing::Actions;
+using testing::unexpected;
 
 TEST(AccessDispatch, EachKindOfElementTakesItsOwnEnumerationOrWarns) {
     struct Case {
@@ -65,21 +69,6 @@ TEST(AccessDispatch, EachKindOfElementTakesItsOwnEnumerationOrWarns) {
                       c.exportControl);
         }
     }
-}
-
-// A building context on an empty model whose diagnostics are kept.
-struct Actions {
-    std::ostringstream errors;
-    ReaderDiagnostics diagnostics{errors};
-    Design design;
-    ModelActions actions{design, diagnostics, 10};
-};
-
-std::string unexpected(int location, const std::string& expected, const std::string& actual) {
-    return "*** [1] ERROR: Unexpected object type (near Tarvo line 0)\n"
-           "*** Occurred in tarvord3 at line #" +
-           std::to_string(location) + " :  Expected a \"" + expected + "\", got a \"" + actual +
-           "\"\n*** Cannot continue - aborting parse...\n";
 }
 
 TEST(ModelActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {

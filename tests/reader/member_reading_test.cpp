@@ -18,12 +18,6 @@
 namespace kelvane::testing {
 namespace {
 
-std::string membersFixture(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/members/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(MemberReading, AttributesWithTheirPropertiesAndRefusedTexts) {
     Design design;
     ReadRun run = readText(design, membersFixture("members.tarvo"));

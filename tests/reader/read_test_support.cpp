@@ -20,6 +20,12 @@ std::string readDataText(std::string_view relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string membersFixture(const std::string& name) {
+    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/members/" + name, std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture " + name);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string unitsFolder() { return readDataPath("units"); }
 
 PathMap unitsPathMap() {

@@ -16,6 +16,8 @@ namespace kelvane::testing {
 // tests/data/read/<relative>.
 std::string readDataPath(std::string_view relative);
 std::string readDataText(std::string_view relative);
+// tests/data/members/<name>.
+std::string membersFixture(const std::string& name);
 // The folder of the unit fixtures, as the UNITS symbol expands to.
 std::string unitsFolder();
 // UNITS mapped to unitsFolder().

@@ -21,12 +21,6 @@
 namespace kelvane::testing {
 namespace {
 
-std::string membersFixture(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/members/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // "<class name> <name> -> <supplier label or name>" for each relationship.
 std::vector<std::string> relationshipsOf(const RefObject& client) {
     std::vector<std::string> out;
