@@ -1,0 +1,21 @@
+// Fuzz target: one model file read from memory, units not loaded. Whatever the
+// bytes, the read must end (valid or not) without a crash, leak or hang.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "compare/design.h"
+#include "reader/read_options.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
+    // A stream without a buffer swallows the diagnostics cheaply.
+    std::ostream quiet(nullptr);
+    kelvane::ReadOptions options;
+    options.parserMessages = &quiet;
+    options.errors = &quiet;
+    kelvane::Design design;
+    design.read(file, options);
+    return 0;
+}
