@@ -1,13 +1,17 @@
 #include "driver/comparison_run.h"
 
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "compare/design.h"
 #include "compare/difference.h"
 #include "compare/report_writer.h"
 #include "compare/walk.h"
+#include "driver/captured_output.h"
 #include "reader/read_options.h"
 
 namespace kelvane {
@@ -23,12 +27,10 @@ ReadOptions readOptionsFor(const RunSettings& settings) {
     return options;
 }
 
-// Reads one model, announcing it in the report (and in batch mode the log).
-bool readModel(Design& model, std::istream& file, const std::string& announcement,
-               const RunSettings& settings, std::ostream& report, Notifier& notifier) {
+// Announces a model in the report (and in batch mode the log).
+void announceRead(const std::string& announcement, std::ostream& report, Notifier& notifier) {
     writeLine(report, announcement);
     notifier.logLine("+++ " + announcement);
-    return model.read(file, readOptionsFor(settings));
 }
 
 }  // namespace
@@ -55,16 +57,38 @@ RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Noti
         return {kRunFailed, false};
     }
 
+    // The reference model is read on a second thread while the input model is
+    // read here; its messages are held back and shown after the input's, so
+    // the output is what a read of one after the other gives.
+    Design reference(settings.referencePathMap);
+    CapturedOutput referenceOutput;
+    std::atomic<bool> referenceCancelled{false};
+    ReadOptions referenceOptions = readOptionsFor(settings);
+    referenceOptions.parserMessages = &referenceOutput.out();
+    referenceOptions.errors = &referenceOutput.err();
+    referenceOptions.cancelled = &referenceCancelled;
+    const auto readReference = [&] { return reference.read(referenceFile, referenceOptions); };
+    std::future<bool> referenceRead;
+    try {
+        referenceRead = std::async(std::launch::async, readReference);
+    } catch (const std::system_error&) {
+        referenceRead = std::async(std::launch::deferred, readReference);
+    }
+
     Design input(settings.inputPathMap);
-    if (!readModel(input, inputFile, "Reading \"" + inputName + "\" ...", settings, report,
-                   notifier)) {
+    announceRead("Reading \"" + inputName + "\" ...", report, notifier);
+    if (!input.read(inputFile, readOptionsFor(settings))) {
+        referenceCancelled = true;
+        referenceRead.wait();
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
-    Design reference(settings.referencePathMap);
-    if (!readModel(reference, referenceFile,
-                   "Reading \"" + referenceName + "\" (reference model) ...", settings, report,
-                   notifier)) {
+    const std::string referenceAnnouncement =
+        "Reading \"" + referenceName + "\" (reference model) ...";
+    announceRead(referenceAnnouncement, report, notifier);
+    const bool referenceValid = referenceRead.get();
+    referenceOutput.replay(std::cout, std::cerr);
+    if (!referenceValid) {
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }

@@ -4,15 +4,20 @@
 
 namespace kelvane {
 
-ByteSource::ByteSource(std::istream& in, std::size_t chunkSize)
+ByteSource::ByteSource(std::istream& in, std::size_t chunkSize, const std::atomic<bool>* cancelled)
     : in_(in),
       chunkSize_(chunkSize > 0 ? chunkSize : 1),
+      cancelled_(cancelled),
       buffer_(new unsigned char[chunkSize_ + 1]()),
       pos_(buffer_.get() + 1),
       end_(pos_) {}
 
 bool ByteSource::refill() {
     if (exhausted_) return false;
+    if (cancelled_ != nullptr && cancelled_->load(std::memory_order_relaxed)) {
+        exhausted_ = true;
+        return false;
+    }
     const unsigned char last = end_[-1];
     std::streambuf* buf = in_.rdbuf();
     std::streamsize count = 0;

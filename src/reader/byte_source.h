@@ -3,6 +3,7 @@
 // push-back, and lets the scanner take whole runs of bytes without a call per byte.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <istream>
 #include <limits>
@@ -15,7 +16,9 @@ class ByteSource {
 public:
     static constexpr std::size_t kDefaultChunkSize = 64 * 1024;
 
-    explicit ByteSource(std::istream& in, std::size_t chunkSize = kDefaultChunkSize);
+    // Once `cancelled` (if given) is set, the input ends at the next chunk.
+    explicit ByteSource(std::istream& in, std::size_t chunkSize = kDefaultChunkSize,
+                        const std::atomic<bool>* cancelled = nullptr);
     ByteSource(const ByteSource&) = delete;
     ByteSource& operator=(const ByteSource&) = delete;
 
@@ -46,6 +49,7 @@ private:
 
     std::istream& in_;
     std::size_t chunkSize_;
+    const std::atomic<bool>* cancelled_;
     std::unique_ptr<unsigned char[]> buffer_;
     const unsigned char* pos_;
     const unsigned char* end_;

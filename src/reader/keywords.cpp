@@ -1,6 +1,7 @@
 #include "reader/keywords.h"
 
 #include <array>
+#include <cstdint>
 
 #include "reader/token_source.h"
 
@@ -94,18 +95,33 @@ constexpr std::size_t longestKeyword() {
 }
 static_assert(longestKeyword() == kMaxKeywordLength);
 
-// Byte-wise three-way comparison; the texts are short, so an inline loop
-// beats a library call.
-int compareBytes(std::string_view a, std::string_view b) {
-    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(b[i]);
-        if (x != y) return x < y ? -1 : 1;
+// The scanner looks up every identifier, so the table is hashed: FNV-1a into
+// an open-addressed table built at compile time, about half full.
+constexpr std::uint32_t hashBytes(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return hash;
 }
+
+constexpr std::size_t kSlotCount = 1024;
+constexpr std::uint16_t kEmptySlot = 0xFFFF;
+static_assert(kSlotCount >= 2 * kKeywordCount);
+
+constexpr std::array<std::uint16_t, kSlotCount> makeSlots() {
+    std::array<std::uint16_t, kSlotCount> slots{};
+    for (auto& slot : slots) slot = kEmptySlot;
+    for (std::size_t position = 0; position < kKeywords.size(); ++position) {
+        std::size_t slot = hashBytes(kKeywords[position]) & (kSlotCount - 1);
+        while (slots[slot] != kEmptySlot) slot = (slot + 1) & (kSlotCount - 1);
+        slots[slot] = static_cast<std::uint16_t>(position);
+    }
+    return slots;
+}
+
+constexpr std::array<std::uint16_t, kSlotCount> kSlots = makeSlots();
 
 }  // namespace
 
@@ -115,19 +131,12 @@ std::string_view keywordText(int position) {
 
 int keywordCode(std::string_view identifier) {
     if (identifier.size() > kMaxKeywordLength) return kOther;
-    int low = 0;
-    int high = kKeywordCount - 1;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        const int order = compareBytes(identifier, kKeywords[static_cast<std::size_t>(middle)]);
-        if (order == 0) return kFirstKeyword + middle;
-        if (order < 0) {
-            high = middle - 1;
-        } else {
-            low = middle + 1;
-        }
+    for (std::size_t slot = hashBytes(identifier) & (kSlotCount - 1);;
+         slot = (slot + 1) & (kSlotCount - 1)) {
+        const std::uint16_t position = kSlots[slot];
+        if (position == kEmptySlot) return kOther;
+        if (kKeywords[position] == identifier) return kFirstKeyword + position;
     }
-    return kOther;
 }
 
 }  // namespace kelvane

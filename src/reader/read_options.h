@@ -2,6 +2,7 @@
 // are loaded too, the size of its view-number map and where its messages go.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <iostream>
 
@@ -20,6 +21,9 @@ struct ReadOptions {
     std::ostream* parserMessages = &std::cout;
     // Fatal diagnostics and the "[Unit: ...]" notices.
     std::ostream* errors = &std::cerr;
+    // When set, the read stops early as if the input ended; its result is
+    // then of no use to anyone.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 }  // namespace kelvane

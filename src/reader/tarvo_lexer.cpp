@@ -72,8 +72,8 @@ std::int32_t integerValue(std::string_view text) {
 
 }  // namespace
 
-TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages)
-    : source_(in), messages_(messages) {}
+TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages, const std::atomic<bool>* cancelled)
+    : source_(in, ByteSource::kDefaultChunkSize, cancelled), messages_(messages) {}
 
 int TarvoLexer::lineNumber() const {
     return static_cast<int>(std::min<std::int64_t>(lines_, std::numeric_limits<int>::max()));

@@ -28,7 +28,8 @@ public:
 
     // `in` is the model file opened in binary mode; carriage return + line
     // feed pairs are folded here. Parser messages go to `messages`.
-    explicit TarvoLexer(std::istream& in, std::ostream& messages = std::cout);
+    explicit TarvoLexer(std::istream& in, std::ostream& messages = std::cout,
+                        const std::atomic<bool>* cancelled = nullptr);
 
     int nextToken() override;
     void reportError(std::string_view message) override;

@@ -37,7 +37,7 @@ bool TarvoReader::read(std::istream& stream) {
 }
 
 int TarvoReader::parse(std::istream& stream) {
-    scanner_ = std::make_unique<TarvoLexer>(stream, *options_.parserMessages);
+    scanner_ = std::make_unique<TarvoLexer>(stream, *options_.parserMessages, options_.cancelled);
     diagnostics().setLineSource(scanner_.get());
     clearModelContexts();
     TarvoParser parser;

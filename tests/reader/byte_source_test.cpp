@@ -78,3 +78,20 @@ TEST(ByteSource, UnreadableStreamIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ByteSource, CancelledSourceEndsAtTheNextChunk) {
+    std::istringstream in("abcdefgh");
+    std::atomic<bool> cancelled{false};
+    ByteSource source(in, 4, &cancelled);
+    EXPECT_EQ(source.get(), 'a');
+    cancelled = true;
+    // The chunk in hand is still read out; nothing after it.
+    EXPECT_EQ(source.get(), 'b');
+    EXPECT_EQ(source.get(), 'c');
+    EXPECT_EQ(source.get(), 'd');
+    EXPECT_EQ(source.get(), -1);
+}
+
+}  // namespace
