@@ -4,8 +4,10 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "compare/design.h"
 #include "compare/difference.h"
@@ -33,9 +35,39 @@ void announceRead(const std::string& announcement, std::ostream& report, Notifie
     notifier.logLine("+++ " + announcement);
 }
 
+// Models left to the end of the process stay reachable from here, so that a
+// leak check does not take them for lost.
+std::vector<std::unique_ptr<Design>>& modelsKeptUntilExit() {
+    static auto* kept = new std::vector<std::unique_ptr<Design>>();
+    return *kept;
+}
+
+// Owns the models of one run and hands them on as the run asked.
+class RunModels {
+public:
+    RunModels(const RunSettings& settings, ModelRelease release)
+        : input(std::make_unique<Design>(settings.inputPathMap)),
+          reference(std::make_unique<Design>(settings.referencePathMap)),
+          release_(release) {}
+    ~RunModels() {
+        if (release_ != ModelRelease::kAtExit) return;
+        modelsKeptUntilExit().push_back(std::move(input));
+        modelsKeptUntilExit().push_back(std::move(reference));
+    }
+    RunModels(const RunModels&) = delete;
+    RunModels& operator=(const RunModels&) = delete;
+
+    std::unique_ptr<Design> input;
+    std::unique_ptr<Design> reference;
+
+private:
+    ModelRelease release_;
+};
+
 }  // namespace
 
-RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier) {
+RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier,
+                         ModelRelease release) {
     if (!settings.inputFileName.isSet() || !settings.referenceFileName.isSet()) {
         notifier.notify("*** Error: missing arguments", "Error", kStyleStop);
         notifier.showUsage();
@@ -60,7 +92,9 @@ RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Noti
     // The reference model is read on a second thread while the input model is
     // read here; its messages are held back and shown after the input's, so
     // the output is what a read of one after the other gives.
-    Design reference(settings.referencePathMap);
+    RunModels models(settings, release);
+    Design& reference = *models.reference;
+    Design& input = *models.input;
     CapturedOutput referenceOutput;
     std::atomic<bool> referenceCancelled{false};
     ReadOptions referenceOptions = readOptionsFor(settings);
@@ -75,7 +109,6 @@ RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Noti
         referenceRead = std::async(std::launch::deferred, readReference);
     }
 
-    Design input(settings.inputPathMap);
     announceRead("Reading \"" + inputName + "\" ...", report, notifier);
     if (!input.read(inputFile, readOptionsFor(settings))) {
         referenceCancelled = true;
@@ -113,7 +146,7 @@ RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Noti
     return {kModelsDiffer, true};
 }
 
-int runAfterOptions(const RunSettings& settings, Notifier& notifier) {
+int runAfterOptions(const RunSettings& settings, Notifier& notifier, ModelRelease release) {
     const std::string& reportName = settings.outputFileName.str();
     std::ofstream report(reportName, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!report.is_open()) {
@@ -127,7 +160,7 @@ int runAfterOptions(const RunSettings& settings, Notifier& notifier) {
         std::cerr << "Sorry, function unavailable." << std::endl;
         outcome = {kRunFailed, true};
     } else {
-        outcome = runComparison(settings, report, notifier);
+        outcome = runComparison(settings, report, notifier, release);
     }
 
     // A report cut short (a write error, a full disk) must not pass for a verdict.

@@ -17,10 +17,16 @@ struct RunOutcome {
     bool finished = true;
 };
 
+// When the models a run read are freed: with the run, or only when the process
+// ends, which takes back their memory at once instead of element by element.
+enum class ModelRelease { kWithRun, kAtExit };
+
 // Reads both models named in `settings` and writes the comparison to `report`.
-RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier);
+RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier,
+                         ModelRelease release = ModelRelease::kWithRun);
 
 // Everything after the options; returns the exit status.
-int runAfterOptions(const RunSettings& settings, Notifier& notifier);
+int runAfterOptions(const RunSettings& settings, Notifier& notifier,
+                    ModelRelease release = ModelRelease::kWithRun);
 
 }  // namespace kelvane

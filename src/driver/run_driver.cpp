@@ -29,7 +29,7 @@ int runProgram(int argc, char** argv) {
     notifier.setLog(&log);
 
     if (auto status = readOptions(arguments, settings, notifier)) return *status;
-    return runAfterOptions(settings, notifier);
+    return runAfterOptions(settings, notifier, ModelRelease::kAtExit);
 }
 
 }  // namespace kelvane

@@ -2,34 +2,41 @@
 
 namespace kelvane {
 
+char* String::allocate(std::string_view text) { return allocate(text, std::string_view()); }
+
+char* String::allocate(std::string_view first, std::string_view second) {
+    const std::size_t length = first.size() + second.size();
+    char* block = new char[kHeader + length + 1];
+    std::memcpy(block, &length, kHeader);
+    char* data = block + kHeader;
+    if (!first.empty()) std::memcpy(data, first.data(), first.size());
+    if (!second.empty()) std::memcpy(data + first.size(), second.data(), second.size());
+    data[length] = '\0';
+    return data;
+}
+
 long String::indexOf(char c) const {
-    auto pos = text_.find(c);
-    return pos == std::string::npos ? -1 : static_cast<long>(pos);
+    auto pos = view().find(c);
+    return pos == std::string_view::npos ? -1 : static_cast<long>(pos);
 }
 
 String String::substring(std::size_t start, std::size_t count) const {
-    return String(std::string_view(text_).substr(start, count));
+    return String(view().substr(start, count));
 }
 
 String& String::operator+=(const String& other) {
-    if (other.set_) {
-        text_ += other.text_;
-        set_ = true;
-    }
+    if (other.isSet()) *this += other.view();
     return *this;
 }
 
 String& String::operator+=(std::string_view other) {
-    text_ += other;
-    set_ = true;
+    char* joined = allocate(view(), other);
+    free(data_);
+    data_ = joined;
     return *this;
 }
 
-String& String::operator+=(char c) {
-    text_ += c;
-    set_ = true;
-    return *this;
-}
+String& String::operator+=(char c) { return *this += std::string_view(&c, 1); }
 
 String operator+(const String& a, const String& b) {
     String result(a);
@@ -38,22 +45,18 @@ String operator+(const String& a, const String& b) {
 }
 
 String operator+(const String& a, std::string_view b) {
-    String result(a);
-    result += b;
+    String result;
+    result.data_ = String::allocate(a.view(), b);
     return result;
 }
 
 String operator+(std::string_view a, const String& b) {
-    String result(a);
-    result += b;
+    String result;
+    result.data_ = String::allocate(a, b.view());
     return result;
 }
 
-String operator+(const String& a, char c) {
-    String result(a);
-    result += c;
-    return result;
-}
+String operator+(const String& a, char c) { return a + std::string_view(&c, 1); }
 
 unsigned long elfHash(std::string_view bytes) {
     std::uint32_t h = 0;

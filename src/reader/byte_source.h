@@ -41,11 +41,20 @@ public:
     std::size_t consumeRun(Accept accept, Sink sink,
                            std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+    // Direct access for the scanner's fast paths: the unread bytes of the
+    // current chunk, [cursor(), limit()), taken raw (carriage returns not
+    // folded), and the point up to which they were consumed. The byte before
+    // cursor() is the one the last get() returned.
+    const unsigned char* cursor() const { return pos_; }
+    const unsigned char* limit() const { return end_; }
+    void moveTo(const unsigned char* p) { pos_ = p; }
+    // Reads the next chunk once the current one is used up; false at the end.
+    // Keeps the last byte of the old chunk in front of the new one so unget()
+    // still works.
+    bool refill();
+
 private:
     int getSlow();
-    // Reads the next chunk once the current one is used up. Keeps the last
-    // byte of the old chunk in front of the new one so unget() still works.
-    bool refill();
 
     std::istream& in_;
     std::size_t chunkSize_;

@@ -1,5 +1,6 @@
 #include "reader/keywords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -95,15 +96,15 @@ constexpr std::size_t longestKeyword() {
 }
 static_assert(longestKeyword() == kMaxKeywordLength);
 
-// The scanner looks up every identifier, so the table is hashed: FNV-1a into
-// an open-addressed table built at compile time, about half full.
+// The scanner looks up every identifier, so the table is hashed into an
+// open-addressed table built at compile time. The hash samples the length and
+// three bytes; its factors were chosen so that no keyword is more than three
+// probes from its slot.
 constexpr std::uint32_t hashBytes(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+    const std::size_t n = text.size();
+    if (n == 0) return 0;
+    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+    return static_cast<std::uint32_t>(n) * 3539u + at(0) * 2391u + at(n - 1) * 2376u + at(n / 2) * 992u;
 }
 
 constexpr std::size_t kSlotCount = 1024;
@@ -135,7 +136,10 @@ int keywordCode(std::string_view identifier) {
          slot = (slot + 1) & (kSlotCount - 1)) {
         const std::uint16_t position = kSlots[slot];
         if (position == kEmptySlot) return kOther;
-        if (kKeywords[position] == identifier) return kFirstKeyword + position;
+        const std::string_view keyword = kKeywords[position];
+        if (keyword.size() == identifier.size() &&
+            std::equal(keyword.begin(), keyword.end(), identifier.begin()))
+            return kFirstKeyword + position;
     }
 }
 

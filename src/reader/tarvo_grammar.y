@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/string.h"
 #include "reader/tarvo_parser.h"
 
 namespace kelvane {
@@ -48,6 +49,7 @@ int tarvoRuleCount();
 #include <cstdarg>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "foundation/string.h"
 #include "reader/grammar_actions.h"
@@ -72,18 +74,14 @@ using kelvane::String;
 
 // Moves a text out of its stack slot and frees the slot's buffer, so that
 // whatever happens next (an abort included) nothing is freed twice.
-String takeText(std::string*& text) {
-    if (text == nullptr) return String();
-    String result(std::move(*text));
-    delete text;
-    text = nullptr;
-    return result;
-}
+String takeText(String::Rep*& text) { return String::adopt(std::exchange(text, nullptr)); }
 
 // A qualified name loses its first component and the "::" after it.
-void dropFirstComponent(std::string& name) {
-    auto separator = name.find("::");
-    if (separator != std::string::npos) name.erase(0, separator + 2);
+void dropFirstComponent(String::Rep*& text) {
+    String name = String::adopt(std::exchange(text, nullptr));
+    const auto separator = name.view().find("::");
+    if (separator != std::string_view::npos) name = String(name.view().substr(separator + 2));
+    text = name.release();
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ void dropFirstComponent(std::string& name) {
     std::int32_t integer;
     float real;
     bool boolean;
-    std::string* text;  // owned; null for a value given in its null form
+    kelvane::String::Rep* text;  // owned; null for a value given in its null form
     kelvane::ParsedPoint point;
 }
 
@@ -516,7 +514,7 @@ void dropFirstComponent(std::string& name) {
 %type <integer> class_kind
 %type <point> point
 
-%destructor { delete $$; } <text>
+%destructor { kelvane::String::adopt($$); } <text>
 
 %start tarvo_file
 
@@ -538,9 +536,9 @@ header_properties:
 ;
 
 header_property:
-    K__brand STRING { delete $2; }
-|   K__written STRING { delete $2; }
-|   K__dbname STRING { delete $2; }
+    K__brand STRING { kelvane::String::adopt($2); }
+|   K__written STRING { kelvane::String::adopt($2); }
+|   K__dbname STRING { kelvane::String::adopt($2); }
 |   K_version INTEGER { ACT(headerVersion($2)); }
 |   K__contents_only boolean_value
 ;
@@ -715,7 +713,7 @@ defaults_properties:
 ;
 
 defaults_property:
-    K_notation text_value { delete $2; }
+    K_notation text_value { kelvane::String::adopt($2); }
 |   K_showClassOfObject boolean_value
 |   K_showMessageNum INTEGER
 |   K_gridY INTEGER
@@ -745,7 +743,7 @@ font_property:
 |   K_underline boolean_value
 |   K_italics boolean_value
 |   K_bold boolean_value
-|   K_face STRING { delete $2; }
+|   K_face STRING { kelvane::String::adopt($2); }
 |   K_size INTEGER
 |   K_color INTEGER
 |   K_default_color boolean_value
@@ -766,7 +764,7 @@ boolean_value:
 ;
 
 null_value:
-    '(' K_value K_Null STRING ')' { delete $4; $$ = nullptr; }
+    '(' K_value K_Null STRING ')' { kelvane::String::adopt($4); $$ = nullptr; }
 ;
 
 name_value:
@@ -781,7 +779,7 @@ name_value:
 ;
 
 qualified_name_value:
-    '(' K_value K_qualified_name STRING ')' { $$ = $4; dropFirstComponent(*$$); }
+    '(' K_value K_qualified_name STRING ')' { $$ = $4; dropFirstComponent($$); }
 ;
 
 access_value:
@@ -860,32 +858,32 @@ attribute_object:
 ;
 
 attribute_key:
-    K_tool STRING K_name attribute_name_value { delete $2; delete $4; PUSH_PLACEHOLDER(); }
-|   K_name attribute_name_value { delete $2; PUSH_PLACEHOLDER(); }
+    K_tool STRING K_name attribute_name_value { kelvane::String::adopt($2); kelvane::String::adopt($4); PUSH_PLACEHOLDER(); }
+|   K_name attribute_name_value { kelvane::String::adopt($2); PUSH_PLACEHOLDER(); }
 ;
 
 attribute_value:
     attribute_set
-|   '(' STRING INTEGER ')' { delete $2; }
-|   '(' STRING STRING ')' { delete $2; delete $3; }
+|   '(' STRING INTEGER ')' { kelvane::String::adopt($2); }
+|   '(' STRING STRING ')' { kelvane::String::adopt($2); kelvane::String::adopt($3); }
 |   '(' K_object K_enum ')'
 |   '(' K_object K_enum K_domain STRING K_value '(' K_value K_enum STRING ')' ')'
-        { delete $5; delete $10; }
+        { kelvane::String::adopt($5); kelvane::String::adopt($10); }
 |   boolean_value
 |   REAL
 |   INTEGER
-|   '(' K_value K_Text text_value ')' { delete $4; }
-|   '(' K_value K_string TEXT ')' { delete $4; }
-|   '(' K_value K_string STRING ')' { delete $4; }
-|   TEXT { delete $1; }
-|   STRING { delete $1; }
+|   '(' K_value K_Text text_value ')' { kelvane::String::adopt($4); }
+|   '(' K_value K_string TEXT ')' { kelvane::String::adopt($4); }
+|   '(' K_value K_string STRING ')' { kelvane::String::adopt($4); }
+|   TEXT { kelvane::String::adopt($1); }
+|   STRING { kelvane::String::adopt($1); }
 ;
 
 /* ---- Shared property groups ------------------------------------------------------- */
 
 generic_property:
     K_quid STRING { ACT(genericQuid(TAKE($2))); }
-|   K_quidu STRING { delete $2; }
+|   K_quidu STRING { kelvane::String::adopt($2); }
 |   K_attributes attribute_set
 |   OTHER attribute_value
 ;
@@ -899,10 +897,10 @@ unit_property:
 element_property:
     K_documentation text_value { ACT(elementDocumentation(TAKE($2))); }
 |   K_phase text_value { ACT(elementPhase(TAKE($2))); }
-|   K_name name_value { delete $2; }
+|   K_name name_value { kelvane::String::adopt($2); }
 |   K_access access_value { ACT(elementAccess(TAKE($2))); }
 |   K_exportControl access_value { ACT(elementAccess(TAKE($2))); }
-|   K_stereotype text_value { delete $2; }
+|   K_stereotype text_value { kelvane::String::adopt($2); }
 |   K_external_docs external_doc_list
 |   generic_property
 ;
@@ -936,8 +934,8 @@ external_doc_properties:
 ;
 
 external_doc_property:
-    K_external_doc_url text_value { delete $2; }
-|   K_external_doc_path text_value { delete $2; }
+    K_external_doc_url text_value { kelvane::String::adopt($2); }
+|   K_external_doc_path text_value { kelvane::String::adopt($2); }
 ;
 
 /* ---- Categories ---------------------------------------------------------------------- */
@@ -1098,7 +1096,7 @@ parameter_properties:
 parameter_property:
     K_const boolean_value { ACT(parameterConst($2)); }
 |   K_type text_value { ACT(parameterType(TAKE($2))); }
-|   K_initv text_value { delete $2; }
+|   K_initv text_value { kelvane::String::adopt($2); }
 |   element_property
 ;
 
@@ -1202,7 +1200,7 @@ state_properties:
 ;
 
 state_property:
-    K_type text_value { delete $2; }
+    K_type text_value { kelvane::String::adopt($2); }
 |   K_transitions transition_list
 |   K_actions action_list
 |   K_statemachine state_machine_object
@@ -1229,8 +1227,8 @@ state_transition_properties:
 ;
 
 state_transition_property:
-    K_action text_value { delete $2; }
-|   K_condition text_value { delete $2; }
+    K_action text_value { kelvane::String::adopt($2); }
+|   K_condition text_value { kelvane::String::adopt($2); }
 |   K_Event event_object { TAKE_KEPT(stateTransitionEvent); }
 |   K_action action_object
 |   K_sendEvent send_event_object
@@ -1273,8 +1271,8 @@ send_event_properties:
 ;
 
 send_event_property:
-    K_target text_value { delete $2; }
-|   K_parameters text_value { delete $2; }
+    K_target text_value { kelvane::String::adopt($2); }
+|   K_parameters text_value { kelvane::String::adopt($2); }
 |   K_Event event_object { TAKE_KEPT(sendEventEvent); }
 |   element_property
 |   K_ActionTime action_time_object
@@ -1291,7 +1289,7 @@ event_properties:
 ;
 
 event_property:
-    K_parameters text_value { delete $2; }
+    K_parameters text_value { kelvane::String::adopt($2); }
 |   element_property
 ;
 
@@ -1307,8 +1305,8 @@ action_time_properties:
 
 action_time_property:
     K_Event event_object { TAKE_KEPT(actionTimeEvent); }
-|   K_condition text_value { delete $2; }
-|   K_when STRING { delete $2; }
+|   K_condition text_value { kelvane::String::adopt($2); }
+|   K_when STRING { kelvane::String::adopt($2); }
 |   element_property
 ;
 
@@ -1421,7 +1419,7 @@ inheritance_relationship_properties:
 instantiation_relationship_object:
     '(' K_object K_Instantiation_Relationship { OPEN(instantiationRelationshipBegin()); }
         instantiation_relationship_properties ')' { CLOSE(instantiationRelationshipObject); }
-|   null_value { delete $1; }
+|   null_value { kelvane::String::adopt($1); }
 ;
 
 instantiation_relationship_properties:
@@ -1477,7 +1475,7 @@ connection_relationship_properties:
 
 relationship_property:
     K_label text_value { ACT(relationshipLabel(TAKE($2))); }
-|   K_label null_value { delete $2; }
+|   K_label null_value { kelvane::String::adopt($2); }
 |   K_supplier name_value { ACT(relationshipSupplier(TAKE($2))); }
 |   K_supplier qualified_name_value { ACT(relationshipSupplier(TAKE($2))); }
 |   element_property
@@ -1510,14 +1508,14 @@ has_relationship_property:
 |   K_Containment usage_method_value { ACT(hasRelationshipContainment(TAKE($2))); }
 |   K_usage_method usage_method_value { ACT(hasRelationshipContainment(TAKE($2))); }
 |   K_friend boolean_value { ACT(hasRelationshipFriend($2)); }
-|   K_qualification null_value { delete $2; }
+|   K_qualification null_value { kelvane::String::adopt($2); }
 |   relationship_property
 ;
 
 inheritance_relationship_property:
     K_virtual boolean_value { ACT(inheritanceRelationshipVirtual($2)); }
 |   K_friend boolean_value { ACT(inheritanceRelationshipFriend($2)); }
-|   K_qualification null_value { delete $2; }
+|   K_qualification null_value { kelvane::String::adopt($2); }
 |   relationship_property
 ;
 
@@ -1533,7 +1531,7 @@ module_dependency_property:
 ;
 
 connection_relationship_property:
-    K_characteristics text_value { delete $2; }
+    K_characteristics text_value { kelvane::String::adopt($2); }
 |   K_supplier_is_device boolean_value
 |   relationship_property
 ;
@@ -1551,7 +1549,7 @@ use_case_properties:
 ;
 
 use_case_property:
-    K_rank text_value { delete $2; }
+    K_rank text_value { kelvane::String::adopt($2); }
 |   K_abstract boolean_value
 |   K_logical_models logical_model_list
 |   K_logical_presentations logical_presentation_list
@@ -1655,8 +1653,8 @@ link_properties:
 ;
 
 link_property:
-    K_Association name_value { delete $2; }
-|   K_Association qualified_name_value { delete $2; }
+    K_Association name_value { kelvane::String::adopt($2); }
+|   K_Association qualified_name_value { kelvane::String::adopt($2); }
 |   K_to_outside boolean_value { ACT(linkToOutside($2)); }
 |   K_from_outside boolean_value { ACT(linkFromOutside($2)); }
 |   K_bidirectional boolean_value { ACT(linkBidirectional($2)); }
@@ -1695,8 +1693,8 @@ message_property:
 |   K_dir text_value { ACT(messageDir(TAKE($2))); }
 |   K_frequency text_value { ACT(messageFrequency(TAKE($2))); }
 |   K_synchronization synchronization_value { ACT(messageSynchronization(TAKE($2))); }
-|   K_Operation text_value { delete $2; }
-|   K_sequence text_value { delete $2; }
+|   K_Operation text_value { kelvane::String::adopt($2); }
+|   K_sequence text_value { kelvane::String::adopt($2); }
 |   element_property
 ;
 
@@ -1730,7 +1728,7 @@ subsystem_properties:
 ;
 
 subsystem_property:
-    K_path text_value { delete $2; }
+    K_path text_value { kelvane::String::adopt($2); }
 |   K_physical_models physical_model_list
 |   K_physical_presentations physical_presentation_list
 |   K_visible_modules module_dependency_list
@@ -1750,8 +1748,8 @@ module_properties:
 ;
 
 module_property:
-    K_declarations text_value { delete $2; }
-|   K_path text_value { delete $2; }
+    K_declarations text_value { kelvane::String::adopt($2); }
+|   K_path text_value { kelvane::String::adopt($2); }
 |   K_visible_modules module_dependency_list
 |   visible_property
 ;
@@ -1767,8 +1765,8 @@ processor_properties:
 ;
 
 processor_property:
-    K_scheduling text_value { delete $2; }
-|   K_characteristics text_value { delete $2; }
+    K_scheduling text_value { kelvane::String::adopt($2); }
+|   K_characteristics text_value { kelvane::String::adopt($2); }
 |   K_processes process_list
 |   K_connections connection_list
 |   visible_property
@@ -1794,7 +1792,7 @@ process_properties:
 ;
 
 process_property:
-    K_priority text_value { delete $2; }
+    K_priority text_value { kelvane::String::adopt($2); }
 |   visible_property
 ;
 
@@ -1809,7 +1807,7 @@ device_properties:
 ;
 
 device_property:
-    K_characteristics text_value { delete $2; }
+    K_characteristics text_value { kelvane::String::adopt($2); }
 |   K_connections connection_list
 |   visible_property
 ;
@@ -1869,7 +1867,7 @@ diagram_property:
 |   K_max_width INTEGER
 |   K_max_height INTEGER
 |   K_zoom INTEGER
-|   K_title text_value { delete $2; }
+|   K_title text_value { kelvane::String::adopt($2); }
 |   controlled_property
 ;
 
@@ -2069,7 +2067,7 @@ view_property:
     K_autoResize boolean_value
 |   K_hidden boolean_value
 |   K_location point
-|   K_icon text_value { delete $2; }
+|   K_icon text_value { kelvane::String::adopt($2); }
 |   K_font font_object
 |   K_Parent_View '@' INTEGER
 |   '@' INTEGER { ACT(viewTag($2)); }
@@ -2410,14 +2408,14 @@ arc_property:
 |   K_supplier '@' INTEGER { ACT(connectorSupplier($3)); }
 |   K_label_location point
 |   K_vertices points_list
-|   K_label text_value { delete $2; }
-|   K_label null_value { delete $2; }
+|   K_label text_value { kelvane::String::adopt($2); }
+|   K_label null_value { kelvane::String::adopt($2); }
 |   diagram_item_property
 ;
 
 diagram_item_property:
     K_location point
-|   K_item_kind '(' K_value K_Diagram_Node_Kind STRING ')' { delete $5; }
+|   K_item_kind '(' K_value K_Diagram_Node_Kind STRING ')' { kelvane::String::adopt($5); }
 |   generic_property
 ;
 
@@ -2428,8 +2426,8 @@ node_diagram_item_properties:
 
 node_diagram_item_property:
     K_name_location point
-|   K_node_name name_value { delete $2; }
-|   K_node_name qualified_name_value { delete $2; }
+|   K_node_name name_value { kelvane::String::adopt($2); }
+|   K_node_name qualified_name_value { kelvane::String::adopt($2); }
 |   diagram_item_property
 ;
 
@@ -2441,7 +2439,7 @@ message_node_diagram_item_properties:
 message_node_diagram_item_property:
     K_object_arc '@' INTEGER { ACT(messViewObjectArc($3)); }
 |   K_its_location point
-|   K_synchronization synchronization_value { delete $2; }
+|   K_synchronization synchronization_value { kelvane::String::adopt($2); }
 |   K_reversed boolean_value
 |   node_diagram_item_property
 ;
@@ -2450,13 +2448,13 @@ message_node_diagram_item_property:
 cardinality_end_property:
     K_client_cardinality_location point
 |   K_supplier_cardinality_location point
-|   K_client_cardinality cardinality_value { delete $2; }
-|   K_supplier_cardinality cardinality_value { delete $2; }
+|   K_client_cardinality cardinality_value { kelvane::String::adopt($2); }
+|   K_supplier_cardinality cardinality_value { kelvane::String::adopt($2); }
 ;
 
 arc_access_property:
-    K_access access_value { delete $2; }
-|   K_exportControl access_value { delete $2; }
+    K_access access_value { kelvane::String::adopt($2); }
+|   K_exportControl access_value { kelvane::String::adopt($2); }
 ;
 
 contains_diagram_arc_properties:
@@ -2465,7 +2463,7 @@ contains_diagram_arc_properties:
 ;
 
 contains_diagram_arc_property:
-    K_usage_method usage_method_value { delete $2; }
+    K_usage_method usage_method_value { kelvane::String::adopt($2); }
 |   cardinality_end_property
 |   arc_access_property
 |   K_friend boolean_value
@@ -2513,12 +2511,12 @@ object_diagram_arc_properties:
 ;
 
 object_diagram_arc_property:
-    K_client_containment usage_method_value { delete $2; }
-|   K_supplier_containment usage_method_value { delete $2; }
-|   K_client_usage_method usage_method_value { delete $2; }
-|   K_supplier_usage_method usage_method_value { delete $2; }
-|   K_client_visibility object_visibility_value { delete $2; }
-|   K_supplier_visibility object_visibility_value { delete $2; }
+    K_client_containment usage_method_value { kelvane::String::adopt($2); }
+|   K_supplier_containment usage_method_value { kelvane::String::adopt($2); }
+|   K_client_usage_method usage_method_value { kelvane::String::adopt($2); }
+|   K_supplier_usage_method usage_method_value { kelvane::String::adopt($2); }
+|   K_client_visibility object_visibility_value { kelvane::String::adopt($2); }
+|   K_supplier_visibility object_visibility_value { kelvane::String::adopt($2); }
 |   K_bidirectional boolean_value
 |   arc_property
 ;
@@ -2775,7 +2773,7 @@ static int tarvo_lex(TARVO_STYPE* value, kelvane::TarvoParser::Context& ctx) {
     case kelvane::kInteger: value->integer = token.integer; break;
     case kelvane::kReal: value->real = token.real; break;
     case kelvane::kString:
-    case kelvane::kText: value->text = new std::string(std::move(token.text)); break;
+    case kelvane::kText: value->text = kelvane::String(std::string_view(token.text)).release(); break;
     default: break;
     }
     return code;

@@ -84,13 +84,27 @@ void TarvoLexer::reportError(std::string_view message) {
               << std::flush;
 }
 
+void TarvoLexer::skipBlanks() {
+    // Carriage returns are blanks too, so no folding is needed here: a pair
+    // counts one line by its line feed, a lone carriage return none.
+    do {
+        const unsigned char* p = source_.cursor();
+        const unsigned char* const end = source_.limit();
+        std::int64_t lines = 0;
+        while (p != end && (kClasses[*p] & kBlank) != 0) {
+            lines += *p == '\n';
+            ++p;
+        }
+        lines_ += lines;
+        source_.moveTo(p);
+        if (p != end) return;
+    } while (source_.refill());
+}
+
 int TarvoLexer::nextToken() {
     for (;;) {
-        int c = source_.get();
-        while (is(c, kBlank)) {
-            if (c == '\n') newLine();
-            c = source_.get();
-        }
+        skipBlanks();
+        const int c = source_.get();
         if (c < 0) return kEndOfInput;
         if (is(c, kIdentifierStart)) return scanIdentifier(c);
         if (is(c, kDigit) || c == '-') return scanNumber(c);
@@ -130,6 +144,18 @@ void TarvoLexer::appendToken(std::string_view bytes) {
 }
 
 int TarvoLexer::scanIdentifier(int first) {
+    // Most identifiers end inside the chunk they start in: look them up where
+    // they lie.
+    const unsigned char* const start = source_.cursor() - 1;
+    const unsigned char* p = source_.cursor();
+    const unsigned char* const end = source_.limit();
+    while (p != end && (kClasses[*p] & kIdentifierPart) != 0) ++p;
+    if (p != end) {
+        source_.moveTo(p);
+        const auto length = static_cast<std::size_t>(p - start);
+        if (length > kMaxTokenLength) return kOther;
+        return keywordCode(std::string_view(reinterpret_cast<const char*>(start), length));
+    }
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
     source_.consumeRun(InClass<kIdentifierPart>(),
@@ -180,6 +206,22 @@ int TarvoLexer::scanNumber(int first) {
 }
 
 int TarvoLexer::scanString() {
+    // The common string ends inside the chunk it starts in, with no escape and
+    // no line break: take it as it lies.
+    {
+        const unsigned char* const start = source_.cursor();
+        const unsigned char* p = start;
+        const unsigned char* const end = source_.limit();
+        while (p != end && (kClasses[*p] & kStringPlain) != 0) ++p;
+        if (p != end && *p == '"') {
+            std::string_view text(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start));
+            if (const void* nul = std::memchr(text.data(), '\0', text.size()))
+                text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+            value_.text.assign(text);
+            source_.moveTo(p + 1);
+            return kString;
+        }
+    }
     scratch_.clear();
     const auto append = [this](std::string_view run) { scratch_.append(run); };
     for (;;) {

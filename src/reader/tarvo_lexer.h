@@ -40,6 +40,8 @@ public:
 private:
     enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
 
+    // Skips blanks and counts the line feeds among them.
+    void skipBlanks();
     int scanIdentifier(int first);
     int scanNumber(int first);
     int scanString();

@@ -1,0 +1,80 @@
+// The stages after reading: comparing two built models, and writing the report
+// of their differences.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "compare/design.h"
+#include "compare/difference.h"
+#include "compare/report_writer.h"
+#include "model_fixture.h"
+
+namespace {
+
+std::unique_ptr<kelvane::Design> build(const std::string& text) {
+    kelvane::bench::ViewBuf buf(text);
+    std::istream in(&buf);
+    std::ostringstream messages;
+    kelvane::ReadOptions options;
+    options.dictionarySize = kelvane::bench::dictionarySizeNeeded();
+    options.parserMessages = &messages;
+    options.errors = &messages;
+    auto design = std::make_unique<kelvane::Design>();
+    if (!design->read(in, options)) throw std::runtime_error(messages.str());
+    return design;
+}
+
+struct Pair {
+    std::unique_ptr<kelvane::Design> input = build(kelvane::bench::revisedModel());
+    std::unique_ptr<kelvane::Design> reference = build(kelvane::bench::baseModel());
+};
+
+const Pair& models() {
+    static const Pair pair;
+    return pair;
+}
+
+void BM_Compare(benchmark::State& state) {
+    const Pair& pair = models();
+    for (auto _ : state) {
+        kelvane::DifferenceList differences;
+        benchmark::DoNotOptimize(pair.reference->compare(*pair.input, differences));
+    }
+}
+
+// A stream that counts what it is given and keeps nothing.
+class CountingBuf : public std::streambuf {
+public:
+    std::streamsize written = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        ++written;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        written += count;
+        return count;
+    }
+};
+
+void BM_WriteReport(benchmark::State& state) {
+    const Pair& pair = models();
+    kelvane::DifferenceList differences;
+    pair.reference->compare(*pair.input, differences);
+    std::streamsize bytes = 0;
+    for (auto _ : state) {
+        CountingBuf buf;
+        std::ostream out(&buf);
+        kelvane::writeDifferences(out, differences, kelvane::ReportScope::All);
+        bytes = buf.written;
+    }
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_Compare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
