@@ -41,14 +41,12 @@ Action Reviser::act(Subject subject, Key key, ActionMask allowed) {
 }
 
 int Reviser::addedViewNumber(std::uint64_t group) {
-    auto [it, fresh] = addedViews_.try_emplace(group, ViewNumbers::kAddedFirst);
-    (void)fresh;
-    return 1 + static_cast<int>(group) * ViewNumbers::kPerGroup + it->second++;
+    int& next = addedViews_.try_emplace(group, ViewNumbers::kAddedFirst).first->second;
+    return 1 + static_cast<int>(group) * ViewNumbers::kPerGroup + next++;
 }
 
 std::optional<CategoryDraft> Reviser::revisePackage(CategoryDraft& draft,
                                                     std::span<const std::string> shared) {
-    Neighbourhood around{draft.name, draft.classes, shared};
     if (mode_ == Mode::Census) {
         for (const ClassDraft& c : draft.classes) plan_.observe(Subject::Class, c.key, allowedForClass(c));
         for (const AssociationDraft& a : draft.associations)
@@ -63,8 +61,9 @@ std::optional<CategoryDraft> Reviser::revisePackage(CategoryDraft& draft,
         case Action::Change: changeCategory(draft, plan_.variant(draft.key)); break;
         default: break;
     }
+    // Classes added beside others relate to the package's classes as they were.
     std::vector<ClassDraft> base = draft.classes;
-    around.peers = base;
+    Neighbourhood around{draft.name, base, shared};
     std::vector<ClassDraft> movedClasses;
     std::vector<AssociationDraft> movedAssociations;
     reviseClassList(draft.classes, around, movedClasses);

@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, 40> kVerbs = {
 constexpr std::array<std::string_view, 24> kAreas = {
     "Finance",   "Logistics",  "Sales",      "Service",    "Inventory",   "Billing",
     "Planning",  "Operations", "Compliance", "Marketing",  "Support",     "Procurement",
-    "Payroll",   "Fleet",      "Lending",    "Insurance",  "Metering",    "Booking",
-    "Catalogue", "Identity",   "Reporting",  "Scheduling", "Warehousing", "Treasury"};
+    "Payroll",   "Fleet",      "Lending",    "Insurance",  "Metering",    "Hospitality",
+    "Publishing", "Identity",   "Reporting",  "Scheduling", "Warehousing", "Treasury"};
 
 constexpr std::array<std::string_view, 10> kPrimitives = {"int",  "long",  "bool",     "double", "String",
                                                           "Date", "Money", "Duration", "Count",  "Text"};
