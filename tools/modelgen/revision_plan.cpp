@@ -1,5 +1,7 @@
 #include "revision_plan.h"
 
+#include <algorithm>
+
 #include "random_source.h"
 
 namespace kelvane::modelgen {
@@ -66,24 +68,37 @@ void RevisionPlan::observe(Subject subject, Key key, ActionMask allowed) {
     Census& census = census_[subject];
     Action action = draw(subject, key, allowed);
     ++census.drawn[static_cast<std::size_t>(action)];
-    if (action == Action::None && census.untouched.size() < 16) census.untouched.push_back({key, allowed});
+    if (census.candidates.size() < 64) census.candidates.push_back({key, allowed, action});
+}
+
+void RevisionPlan::force(Subject subject, Action action, ActionMask required) {
+    Census& census = census_[subject];
+    if (census.drawn[static_cast<std::size_t>(action)] > 0) return;
+    auto fits = [&](const Candidate& c) { return (c.allowed & maskOf(action)) != 0; };
+    // Taking a touched element must not make its own change go missing in turn.
+    auto spare = [&](const Candidate& c) {
+        return fits(c) &&
+               (!(required & maskOf(c.drawn)) || census.drawn[static_cast<std::size_t>(c.drawn)] > 1);
+    };
+    auto chosen = std::find_if(census.candidates.begin(), census.candidates.end(),
+                               [&](const Candidate& c) { return fits(c) && c.drawn == Action::None; });
+    if (chosen == census.candidates.end())
+        chosen = std::find_if(census.candidates.begin(), census.candidates.end(), spare);
+    if (chosen == census.candidates.end()) return;
+    forced_[chosen->key] = action;
+    --census.drawn[static_cast<std::size_t>(chosen->drawn)];
+    ++census.drawn[static_cast<std::size_t>(action)];
+    census.candidates.erase(chosen);
 }
 
 void RevisionPlan::settle() {
     if (share_ <= 0) return;
-    auto force = [&](Subject subject, Action action) {
-        Census& census = census_[subject];
-        if (census.drawn[static_cast<std::size_t>(action)] > 0) return;
-        for (auto it = census.untouched.begin(); it != census.untouched.end(); ++it) {
-            if (!(it->allowed & maskOf(action))) continue;
-            forced_[it->key] = action;
-            census.untouched.erase(it);
-            return;
-        }
-    };
-    for (Action action : {Action::Move, Action::Rename, Action::Delete, Action::Add, Action::Change})
-        force(Subject::Class, action);
-    force(Subject::Association, Action::Rename);
+    constexpr Action kClassChanges[] = {Action::Move, Action::Rename, Action::Delete, Action::Add,
+                                        Action::Change};
+    ActionMask classRequired = 0;
+    for (Action action : kClassChanges) classRequired |= maskOf(action);
+    for (Action action : kClassChanges) force(Subject::Class, action, classRequired);
+    force(Subject::Association, Action::Rename, maskOf(Action::Rename));
 }
 
 std::uint64_t RevisionTally::touched() const {

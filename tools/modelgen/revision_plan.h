@@ -59,8 +59,9 @@ public:
 
     // First pass: notes the decision for a class or association of the base model.
     void observe(Subject subject, Key key, ActionMask allowed);
-    // After the first pass: forces each kind of change the draws missed onto an
-    // untouched class (added, deleted, moved, renamed, changed) or association (renamed).
+    // After the first pass: forces each kind of change the draws missed onto a
+    // class (added, deleted, moved, renamed, changed) or an association (renamed),
+    // one left untouched if there is one, else one whose own change is not missed.
     void settle();
 
     double share() const { return share_; }
@@ -72,11 +73,13 @@ private:
     struct Candidate {
         Key key;
         ActionMask allowed;
+        Action drawn;
     };
     struct Census {
         std::array<std::uint64_t, kActionCount> drawn{};
-        std::vector<Candidate> untouched;
+        std::vector<Candidate> candidates;
     };
+    void force(Subject subject, Action action, ActionMask required);
 
     double share_;
     std::uint64_t seed_;
