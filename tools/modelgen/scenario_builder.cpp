@@ -19,9 +19,9 @@ constexpr std::array<std::string_view, 2> kFrequency = {"Aperiodic", "Periodic"}
 constexpr std::array<std::string_view, 2> kDirection = {"FromClientToSupplier", "ToClientFromSupplier"};
 constexpr std::array<std::string_view, 2> kContainment = {"By Value", "By Reference"};
 
-template <typename Spec>
-bool nameTaken(std::span<const Spec> siblings, const std::string& name) {
-    return std::any_of(siblings.begin(), siblings.end(), [&](const Spec& s) { return s.name == name; });
+template <typename Draft>
+bool nameTaken(std::span<const Draft> siblings, const std::string& name) {
+    return std::any_of(siblings.begin(), siblings.end(), [&](const Draft& s) { return s.name == name; });
 }
 
 LinkDraft makeLink(ElementFactory& factory, const std::string& supplier, int& ordinal) {
