@@ -25,8 +25,10 @@ public:
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Arguments are passed as they are, each quoted for the shell.
+    // Runs kelvane. Arguments are passed as they are, each quoted for the shell.
     RunResult run(const std::vector<std::string>& args) const;
+    // Runs another program the same way.
+    RunResult runProgram(const std::string& program, const std::vector<std::string>& args) const;
 
 private:
     std::filesystem::path dir_;
