@@ -15,6 +15,16 @@ Operation::Operation(String name)
 
 Operation::~Operation() = default;
 
+SemanticInfo& Operation::made(std::unique_ptr<SemanticInfo>& info) {
+    if (!info) info = std::make_unique<SemanticInfo>();
+    return *info;
+}
+
+const SemanticInfo& Operation::orEmpty(const std::unique_ptr<SemanticInfo>& info) {
+    static const SemanticInfo empty;
+    return info ? *info : empty;
+}
+
 bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
     const Operation* input = asOperation(&inputElement);
@@ -34,9 +44,9 @@ bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
     rule.text(display_name::kTimeComplexity, input->timeComplexity(), timeComplexity());
     rule.text(display_name::kSpaceComplexity, input->spaceComplexity(), spaceComplexity());
     // The descriptions' changes read as the operation's own properties.
-    preConditions_.compare(input->preConditions(), into, context);
-    postConditions_.compare(input->postConditions(), into, context);
-    semantics_.compare(input->semantics(), into, context);
+    preConditions().compare(input->preConditions(), into, context);
+    postConditions().compare(input->postConditions(), into, context);
+    semantics().compare(input->semantics(), into, context);
     compareSorted(input->parameters(), parameters(), &nameLess<Parameter>, into, context);
     return rule.unchanged();
 }

@@ -47,12 +47,14 @@ public:
     void setTimeComplexity(String value) { timeComplexity_ = std::move(value); }
     const Concurrency& concurrency() const { return concurrency_; }
     void setConcurrency(Concurrency value) { concurrency_ = value; }
-    SemanticInfo& preConditions() { return preConditions_; }
-    const SemanticInfo& preConditions() const { return preConditions_; }
-    SemanticInfo& semantics() { return semantics_; }
-    const SemanticInfo& semantics() const { return semantics_; }
-    SemanticInfo& postConditions() { return postConditions_; }
-    const SemanticInfo& postConditions() const { return postConditions_; }
+    // Most operations describe none of the three: each is made when first
+    // written, and reads as empty until then.
+    SemanticInfo& preConditions() { return made(preConditions_); }
+    const SemanticInfo& preConditions() const { return orEmpty(preConditions_); }
+    SemanticInfo& semantics() { return made(semantics_); }
+    const SemanticInfo& semantics() const { return orEmpty(semantics_); }
+    SemanticInfo& postConditions() { return made(postConditions_); }
+    const SemanticInfo& postConditions() const { return orEmpty(postConditions_); }
     bool isConst() const { return const_; }
     void setConst(bool value) { const_ = value; }
     bool isStatic() const { return static_; }
@@ -74,9 +76,12 @@ private:
     String spaceComplexity_;
     String timeComplexity_;
     Concurrency concurrency_{Concurrency::kSequential};
-    SemanticInfo preConditions_;
-    SemanticInfo semantics_;
-    SemanticInfo postConditions_;
+    static SemanticInfo& made(std::unique_ptr<SemanticInfo>& info);
+    static const SemanticInfo& orEmpty(const std::unique_ptr<SemanticInfo>& info);
+
+    std::unique_ptr<SemanticInfo> preConditions_;
+    std::unique_ptr<SemanticInfo> semantics_;
+    std::unique_ptr<SemanticInfo> postConditions_;
     bool const_ = false;
     bool static_ = false;
     bool virtual_ = false;

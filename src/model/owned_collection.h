@@ -1,5 +1,5 @@
-// A sorted collection that owns its elements: the sorted order lives in a
-// SortedCollection of plain pointers, the ownership beside it.
+// A sorted collection that owns its elements: a SortedCollection whose
+// pointers it deletes.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +16,7 @@ class OwnedSortedCollection {
 public:
     using Less = typename SortedCollection<T>::Less;
 
-    explicit OwnedSortedCollection(Less less) : order_(less) {}
+    explicit OwnedSortedCollection(Less less) : less_(less) {}
     ~OwnedSortedCollection() { clear(); }
     OwnedSortedCollection(const OwnedSortedCollection&) = delete;
     OwnedSortedCollection& operator=(const OwnedSortedCollection&) = delete;
@@ -24,42 +24,43 @@ public:
     // Takes ownership and inserts after every element not greater than `item`.
     // The sort key of `item` must not change while it is held.
     T& add(std::unique_ptr<T> item) {
-        T& added = *item;
-        owned_.push_back(std::move(item));
-        order_.add(&added);
-        return added;
+        if (!order_) order_ = std::make_unique<SortedCollection<T>>(less_);
+        order_->add(item.get());
+        return *item.release();
     }
 
     // Hands `item` back to the caller; null when it is not held here.
     std::unique_ptr<T> release(const T* item) {
-        auto it = std::find_if(owned_.begin(), owned_.end(),
-                               [item](const std::unique_ptr<T>& p) { return p.get() == item; });
-        if (it == owned_.end()) return nullptr;
-        std::unique_ptr<T> released = std::move(*it);
-        owned_.erase(it);
-        order_.remove(item);
-        return released;
+        if (!order_ || !order_->remove(item)) return nullptr;
+        return std::unique_ptr<T>(const_cast<T*>(item));
     }
 
-    std::size_t length() const { return order_.length(); }
-    bool empty() const { return order_.empty(); }
-    T* itemAt(std::size_t pos) const { return order_.itemAt(pos); }
-    auto begin() const { return order_.begin(); }
-    auto end() const { return order_.end(); }
-    const SortedCollection<T>& sorted() const { return order_; }
+    std::size_t length() const { return sorted().length(); }
+    bool empty() const { return sorted().empty(); }
+    T* itemAt(std::size_t pos) const { return sorted().itemAt(pos); }
+    auto begin() const { return sorted().begin(); }
+    auto end() const { return sorted().end(); }
+    const SortedCollection<T>& sorted() const { return order_ ? *order_ : emptyOrder(); }
 
-    // Destroys every element. The order is emptied first, so an element's
-    // destructor never finds its siblings half destroyed.
+    // Destroys every element. The collection is empty before the first of
+    // them goes, so an element's destructor never finds its siblings half
+    // destroyed.
     void clear() {
-        order_.clear();
-        std::vector<std::unique_ptr<T>> doomed;
-        doomed.swap(owned_);
-        doomed.clear();
+        std::unique_ptr<SortedCollection<T>> doomed = std::move(order_);
+        if (!doomed) return;
+        for (T* item : *doomed) delete item;
     }
 
 private:
-    SortedCollection<T> order_;
-    std::vector<std::unique_ptr<T>> owned_;
+    static const SortedCollection<T>& emptyOrder() {
+        static const SortedCollection<T> empty(nullptr);
+        return empty;
+    }
+
+    Less less_;
+    // Holds the elements it orders. Most elements leave most of their
+    // collections empty: the order is made on the first addition.
+    std::unique_ptr<SortedCollection<T>> order_;
 };
 
 }  // namespace kelvane

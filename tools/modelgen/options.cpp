@@ -73,7 +73,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         bool takesValue = arg == "--size" || arg == "--seed" || arg == "--shape" || arg == "--revise" ||
                           arg == "--from" || arg == "-o";
         if (!takesValue) return fail("unknown argument '" + std::string(arg) + "'");
-        if (i + 1 >= argc) return fail("'" + std::string(arg) + "' needs a value");
+        if (i + 1 >= argc) return fail(std::string(1, '\'').append(arg).append("' needs a value"));
         std::string_view value = argv[++i];
         if (arg == "--size") {
             std::optional<std::string> size = normalisedNumber(value);

@@ -105,7 +105,8 @@ void changeParameter(ParameterDraft& draft, std::uint64_t variant) {
 void changeAttribute(AttributeDraft& draft, std::uint64_t variant) {
     switch (variant % 6) {
         case 0: draft.type = draft.type == "int" ? "long" : "int"; break;
-        case 1: draft.initialValue = draft.initialValue == "1" ? "2" : "1"; break;
+        // A one-character flip: GCC 12 at -O3 warns falsely about assigning a literal here.
+        case 1: draft.initialValue.assign(1, draft.initialValue == "1" ? '2' : '1'); break;
         case 2: cycle(draft.access, kAccess, "Public"); break;
         case 3: cycle(draft.containment, kContainment, "Unspecified"); break;
         case 4: draft.isStatic = !draft.isStatic; break;
