@@ -25,8 +25,9 @@ public:
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Arguments are passed as they are, each quoted for the shell.
-    RunResult run(const std::vector<std::string>& args) const;
+    // Arguments are passed as they are, each quoted for the shell. `setup`, when
+    // given, are shell commands run first in the same shell (limits, traps).
+    RunResult run(const std::vector<std::string>& args, const std::string& setup = "") const;
 
 private:
     std::filesystem::path dir_;
