@@ -14,6 +14,7 @@
 #include "compare/report_writer.h"
 #include "compare/walk.h"
 #include "driver/captured_output.h"
+#include "reader/model_file.h"
 #include "reader/read_options.h"
 
 namespace kelvane {
@@ -77,13 +78,13 @@ RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Noti
     const std::string& referenceName = settings.referenceFileName.str();
 
     // Both files are opened before either is read.
-    std::ifstream inputFile(inputName, std::ios::binary);
-    if (!inputFile.is_open()) {
+    std::ifstream inputFile;
+    if (!openModelFile(inputFile, inputName)) {
         notifier.notify("*** Error: cannot open input file '" + inputName + "'", "Error", kStyleStop);
         return {kRunFailed, false};
     }
-    std::ifstream referenceFile(referenceName, std::ios::binary);
-    if (!referenceFile.is_open()) {
+    std::ifstream referenceFile;
+    if (!openModelFile(referenceFile, referenceName)) {
         notifier.notify("*** Error: cannot open input file '" + referenceName + "'", "Error",
                         kStyleStop);
         return {kRunFailed, false};

@@ -5,6 +5,7 @@
 #include "compare/category.h"
 #include "compare/design.h"
 #include "model/unit_property.h"
+#include "reader/model_file.h"
 #include "reader/reader_diagnostics.h"
 #include "reader/reader_messages.h"
 #include "reader/tarvo_parser.h"
@@ -117,9 +118,8 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
-    auto file = path.tooLong ? nullptr
-                             : std::make_unique<std::ifstream>(path.text.str(), std::ios::binary);
-    if (file == nullptr || !file->is_open()) {
+    auto file = std::make_unique<std::ifstream>();
+    if (path.tooLong || !openModelFile(*file, path.text.str())) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
         return false;
     }

@@ -45,10 +45,15 @@ std::string Sandbox::read(const std::string& name) const {
 
 bool Sandbox::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
-RunResult Sandbox::run(const std::vector<std::string>& args) const { return runProgram(KELVANE_BINARY, args); }
+RunResult Sandbox::run(const std::vector<std::string>& args, const std::string& setup) const {
+    return runProgram(KELVANE_BINARY, args, setup);
+}
 
-RunResult Sandbox::runProgram(const std::string& program, const std::vector<std::string>& args) const {
-    std::string command = "cd " + quote(dir_.string()) + " && " + quote(program);
+RunResult Sandbox::runProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& setup) const {
+    std::string command = "cd " + quote(dir_.string()) + " && ";
+    if (!setup.empty()) command += setup + " && ";
+    command += quote(program);
     for (const auto& a : args) command += " " + quote(a);
     command += " >.stdout 2>.stderr </dev/null";
     int raw = std::system(command.c_str());

@@ -26,9 +26,12 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Runs kelvane. Arguments are passed as they are, each quoted for the shell.
-    RunResult run(const std::vector<std::string>& args) const;
+    // `setup`, when given, are shell commands run first in the same shell
+    // (limits, traps).
+    RunResult run(const std::vector<std::string>& args, const std::string& setup = "") const;
     // Runs another program the same way.
-    RunResult runProgram(const std::string& program, const std::vector<std::string>& args) const;
+    RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& setup = "") const;
 
 private:
     std::filesystem::path dir_;

@@ -46,13 +46,5 @@ TEST(OptionsCli, InvalidSwitchWithAndWithoutBatchMode) {
     EXPECT_FALSE(box.exists("Kelvane.out"));
 }
 
-TEST(OptionsCli, UnwritableLogIsAnError) {
-    Sandbox box;
-    std::filesystem::create_directory(box.dir() / "kelvane.log");
-    RunResult r = box.run({"a", "b"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "[Error] Error: cannot open log file\n");
-}
-
 }  // namespace
 }  // namespace kelvane::cli

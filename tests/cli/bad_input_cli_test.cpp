@@ -1,0 +1,174 @@
+// Whole runs on model files, unit files and option texts that are missing,
+// unreadable, folders, self-referring or absurdly long: each ends with a clear
+// notice or diagnostic and its exit status.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_support.h"
+
+namespace kelvane::cli {
+namespace {
+
+const std::string kUsage =
+    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
+    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
+const std::string kFinished = "[Finished] Kelvane finished\n";
+const std::string kInputFailed = "[Error] *** Error: Read of input model failed.\n";
+
+std::string orderModel() {
+    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/order_reference.tarvo", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A model whose one category is stored in the unit file `fileName`.
+std::string unitModel(const std::string& fileName) {
+    return "(object Tarvo version 40)\n"
+           "(object Design \"Library\"\n"
+           "    root_category (object Class_Category \"Logical View\"\n"
+           "        logical_models (list unit_reference_list\n"
+           "            (object Class_Category \"Loans\"\n"
+           "                is_unit TRUE\n"
+           "                file_name \"" +
+           fileName + "\"))))\n";
+}
+constexpr int kUnitModelLines = 7;
+
+// The unit names its own file for one nested unit and the main file for another.
+const std::string kLoansUnit =
+    "(object Tarvo version 40)\n"
+    "(object Class_Category \"Loans\"\n"
+    "    logical_models (list unit_reference_list\n"
+    "        (object Class \"Loan\")\n"
+    "        (object Class_Category \"Again\" is_unit TRUE file_name \"self_unit.tarvo\")\n"
+    "        (object Class_Category \"Overdue\" is_unit TRUE file_name \"loans.unit\")))\n";
+
+const std::string kTwoViews =
+    "(object Tarvo version 40)\n"
+    "(object Design \"D\"\n"
+    "    root_category (object Class_Category \"Logical View\"\n"
+    "        logical_presentations (list unit_reference_list\n"
+    "            (object ClassDiagram \"Main\"\n"
+    "                items (list diagram_item_list\n"
+    "                    (object Label @ 1 label \"one\")\n"
+    "                    (object Label @ 2 label \"two\"))))))\n";
+
+std::string cannotOpenUnit(const std::string& path) {
+    return "*** [1] ERROR: in Tarvo file near line " + std::to_string(kUnitModelLines) +
+           "\n*** Could not open file : \"" + path + "\"\n*** Cannot continue - aborting parse...\n";
+}
+
+const std::string kLong(100000, 'a');
+const std::string kLongDigits(100000, '9');
+
+struct BadCase {
+    const char* title;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+    // The report file's content; none when it must not exist.
+    std::optional<std::string> report;
+};
+
+TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
+    const std::string readingUnits = "Reading \"absent_unit.tarvo\" ...\n";
+    const std::string selfNotices =
+        "[Unit: loans.unit]\n[Unit: self_unit.tarvo]\n[Unit: loans.unit]\n";
+    const BadCase cases[] = {
+        {"input model is a folder", {"folder", "model.tarvo"}, 2,
+         "[Error] *** Error: cannot open input file 'folder'\n", ""},
+        {"reference model is a folder", {"model.tarvo", "folder"}, 2,
+         "[Error] *** Error: cannot open input file 'folder'\n", ""},
+        {"input model does not exist", {"absent.tarvo", "model.tarvo"}, 2,
+         "[Error] *** Error: cannot open input file 'absent.tarvo'\n", ""},
+        // No one, root included, reads a file below a regular file.
+        {"input model below a regular file", {"model.tarvo/x.tarvo", "model.tarvo"}, 2,
+         "[Error] *** Error: cannot open input file 'model.tarvo/x.tarvo'\n", ""},
+        {"unit file does not exist", {"-d", "absent_unit.tarvo", "model.tarvo"}, 2,
+         cannotOpenUnit("absent.unit") + kInputFailed + kFinished, readingUnits},
+        {"unit file below a regular file", {"-d", "file_unit.tarvo", "model.tarvo"}, 2,
+         cannotOpenUnit("model.tarvo/x.unit") + kInputFailed + kFinished,
+         "Reading \"file_unit.tarvo\" ...\n"},
+        {"unit file is a folder", {"-d", "folder_unit.tarvo", "model.tarvo"}, 2,
+         cannotOpenUnit("folder") + kInputFailed + kFinished, "Reading \"folder_unit.tarvo\" ...\n"},
+        // Each unit is read once per model, so the loading ends.
+        {"unit naming its own file and the main file", {"-d", "self_unit.tarvo", "self_copy.tarvo"}, 1,
+         selfNotices + selfNotices + kFinished,
+         "Reading \"self_unit.tarvo\" ...\n"
+         "Reading \"self_copy.tarvo\" (reference model) ...\n"
+         "Comparing model 'self_unit.tarvo' to reference model 'self_copy.tarvo'...\n"
+         "Models are identical\n"
+         "Done.\n"},
+        {"more numbered views than the dictionary holds", {"-z1", "views.tarvo", "model.tarvo"}, 2,
+         "*** [1] ERROR: in Tarvo file near line 7\n"
+         "*** Too many numbered views for the dictionary - raise its size with option -z : \"1\"\n"
+         "*** Cannot continue - aborting parse...\n" +
+             kInputFailed + kFinished,
+         "Reading \"views.tarvo\" ...\n"},
+        {"report name of 100,000 characters", {"-o", kLong, "model.tarvo", "model.tarvo"}, 2,
+         "[Error] *** Error: cannot create output file'" + kLong + "'\n", std::nullopt},
+        {"path mapping of 100,000 characters", {"-d", "-p", "LONG=" + kLong, "long_unit.tarvo", "model.tarvo"},
+         2, cannotOpenUnit(kLong + "/loans.unit") + kInputFailed + kFinished,
+         "Reading \"long_unit.tarvo\" ...\n"},
+        {"report scope of 100,000 characters", {"-s" + kLong, "model.tarvo", "model.tarvo"}, 2,
+         "[Error] *** Error: unrecognized -s switch\n[Usage] " + kUsage + "\n", std::nullopt},
+        // The size is capped at the largest 32-bit number, and the run goes on.
+        {"dictionary size of 100,000 digits", {"-z" + kLongDigits, "views.tarvo", "views.tarvo"}, 1,
+         kFinished,
+         "Reading \"views.tarvo\" ...\n"
+         "Reading \"views.tarvo\" (reference model) ...\n"
+         "Comparing model 'views.tarvo' to reference model 'views.tarvo'...\n"
+         "Models are identical\n"
+         "Done.\n"},
+        {"model file name of 100,000 characters", {kLong, "model.tarvo"}, 2,
+         "[Error] *** Error: cannot open input file '" + kLong + "'\n", ""},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        box.write("model.tarvo", orderModel());
+        box.write("views.tarvo", kTwoViews);
+        std::filesystem::create_directory(box.dir() / "folder");
+        box.write("absent_unit.tarvo", unitModel("absent.unit"));
+        box.write("file_unit.tarvo", unitModel("model.tarvo/x.unit"));
+        box.write("folder_unit.tarvo", unitModel("folder"));
+        box.write("self_unit.tarvo", unitModel("loans.unit"));
+        box.write("self_copy.tarvo", unitModel("loans.unit"));
+        box.write("long_unit.tarvo", unitModel("$LONG/loans.unit"));
+        box.write("loans.unit", kLoansUnit);
+
+        const RunResult r = box.run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        if (c.report) {
+            EXPECT_EQ(box.read("Kelvane.out"), *c.report);
+        } else {
+            EXPECT_FALSE(box.exists("Kelvane.out"));
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(box.dir() / "folder"));
+    }
+}
+
+// Permission bits stop only users other than root.
+TEST(BadInputCli, ModelFileWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits";
+    Sandbox box;
+    box.write("model.tarvo", orderModel());
+    box.write("locked.tarvo", orderModel());
+    chmod((box.dir() / "locked.tarvo").c_str(), 0);
+    const RunResult r = box.run({"locked.tarvo", "model.tarvo"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "[Error] *** Error: cannot open input file 'locked.tarvo'\n");
+    EXPECT_EQ(box.read("Kelvane.out"), "");
+}
+
+}  // namespace
+}  // namespace kelvane::cli
