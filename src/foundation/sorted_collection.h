@@ -33,12 +33,17 @@ public:
     }
 
     // Removes the first occurrence of `item`; returns false when absent.
-    bool remove(const T* item) {
+    bool remove(const T* item) { return take(item) != nullptr; }
+
+    // Removes the first occurrence of `item` and returns the pointer held;
+    // null when absent.
+    T* take(const T* item) {
         settle();
         auto it = std::find(items_.begin(), items_.end(), item);
-        if (it == items_.end()) return false;
+        if (it == items_.end()) return nullptr;
+        T* held = *it;
         items_.erase(it);
-        return true;
+        return held;
     }
 
     void clear() {

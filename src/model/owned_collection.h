@@ -31,8 +31,7 @@ public:
 
     // Hands `item` back to the caller; null when it is not held here.
     std::unique_ptr<T> release(const T* item) {
-        if (!order_ || !order_->remove(item)) return nullptr;
-        return std::unique_ptr<T>(const_cast<T*>(item));
+        return std::unique_ptr<T>(order_ ? order_->take(item) : nullptr);
     }
 
     std::size_t length() const { return sorted().length(); }
