@@ -90,6 +90,15 @@ TEST(RunCli, EachWayARunEnds) {
          "Reading \"input.tarvo\" ...\nReading \"truncated.tarvo\" (reference model) ...\n",
          std::nullopt,
          "Parser cannot continue: Syntax error near line #4\n"},
+        // The reference model is read alongside the input model; when the input
+        // fails, nothing of the reference's read may show.
+        {"both models fail to read",
+         {"duplicate.tarvo", "truncated.tarvo"},
+         2,
+         kDuplicateCategory + "[Error] *** Error: Read of input model failed.\n" + kFinished,
+         "Reading \"duplicate.tarvo\" ...\n",
+         std::nullopt,
+         ""},
         {"one file name only",
          {"input.tarvo"},
          2,
