@@ -3,6 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "driver/argument_list.h"
 #include "driver/comparison_run.h"
 #include "driver/notifier.h"
@@ -11,7 +15,22 @@
 
 namespace kelvane {
 
+namespace {
+
+// A model is millions of small allocations. By default the allocator extends
+// its heaps a few pages at a time, a system call each (one per page in the
+// heap of the second reading thread); larger steps cost only address space,
+// since untouched pages take no memory.
+void growHeapsInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
+}  // namespace
+
 int runProgram(int argc, char** argv) {
+    growHeapsInLargeSteps();
     ArgumentList arguments(argc, argv);
     Notifier notifier(std::cerr);
     if (arguments.count() == 0) {
