@@ -2,6 +2,7 @@
 // placed in the category it stands in and registered by its unique identifier
 // once it is complete; a role joins its association once its name is final.
 #include <memory>
+#include <utility>
 
 #include "build/enumerations.h"
 #include "build/model_actions.h"
@@ -43,9 +44,9 @@ String withoutUnnamed(const String& name) {
 
 // ---- Associations -------------------------------------------------------------------
 
-ModelElement* ModelActions::associationBegin(const String& name) {
+ModelElement* ModelActions::associationBegin(String name) {
     if (expectParent<Category>(topContext(), kAssociationBegin) == nullptr) return placeholder();
-    return holdUnfinished(std::make_unique<Association>(withoutUnnamed(name)));
+    return holdUnfinished(std::make_unique<Association>(withoutUnnamed(std::move(name))));
 }
 
 void ModelActions::associationObject(ModelElement* element) {
@@ -65,7 +66,7 @@ void ModelActions::associationDerived(bool value) {
     }
 }
 
-void ModelActions::associationAssociationClass(const String& name) {
+void ModelActions::associationAssociationClass(String name) {
     Association* association = expectTarget<Association>(topContext(), kAssociationClass);
     if (association == nullptr) return;
     LinkClassRel& link = association->linkClass();
@@ -74,18 +75,18 @@ void ModelActions::associationAssociationClass(const String& name) {
     design().classReference(name).addReferrer(link);
 }
 
-void ModelActions::associationConstraints(const String& text) {
+void ModelActions::associationConstraints(String text) {
     if (Association* a = expectTarget<Association>(topContext(), kAssociationConstraints)) {
-        a->setConstraints(text);
+        a->setConstraints(std::move(text));
     }
 }
 
 // ---- Roles --------------------------------------------------------------------------
 
-ModelElement* ModelActions::roleBegin(const String& name) {
+ModelElement* ModelActions::roleBegin(String name) {
     Association* association = expectParent<Association>(topContext(), kRoleBegin);
     if (association == nullptr) return placeholder();
-    auto role = std::make_unique<Role>(withoutUnnamed(name));
+    auto role = std::make_unique<Role>(withoutUnnamed(std::move(name)));
     role->setOwner(association);
     return holdUnfinished(std::move(role));
 }
@@ -99,18 +100,18 @@ void ModelActions::roleObject(ModelElement* element) {
     if (association != nullptr) association->addRole(std::move(held));
 }
 
-void ModelActions::roleConstraints(const String& text) {
-    if (Role* r = expectTarget<Role>(topContext(), kRoleConstraints)) r->setConstraints(text);
+void ModelActions::roleConstraints(String text) {
+    if (Role* r = expectTarget<Role>(topContext(), kRoleConstraints)) r->setConstraints(std::move(text));
 }
 
-void ModelActions::roleClientCardinality(const String& text) {
-    if (Role* r = expectTarget<Role>(topContext(), kRoleCardinality)) r->setCardinality(text);
+void ModelActions::roleClientCardinality(String text) {
+    if (Role* r = expectTarget<Role>(topContext(), kRoleCardinality)) r->setCardinality(std::move(text));
 }
 
-void ModelActions::roleContainment(const String& text) {
+void ModelActions::roleContainment(String text) {
     Role* role = expectTarget<Role>(topContext(), kRoleContainment);
     if (role == nullptr) return;
-    if (auto value = readEnumeration<ContainmentType>(text, kInvalidHasBy)) {
+    if (auto value = readEnumeration<ContainmentType>(std::move(text), kInvalidHasBy)) {
         role->setContainment(*value);
     }
 }

@@ -1,6 +1,7 @@
 // Building the category tree: the root category, categories and the use-case
 // package, and the properties of categories.
 #include <memory>
+#include <utility>
 
 #include "build/model_actions.h"
 #include "compare/category.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kUseCasePackageName = "ROOT_USE_CASE_PACKAGE";
 
 }  // namespace
 
-ModelElement* ModelActions::rootCategoryBegin(const String&) {
+ModelElement* ModelActions::rootCategoryBegin(String) {
     if (expectParent<Category>(topContext(), kRootCategoryBegin) == nullptr) return placeholder();
     Category* root = design_.rootCategory();
     // A unit adds to the model already read; a fresh root would hide all of it.
@@ -46,11 +47,11 @@ void ModelActions::rootCategoryObject(ModelElement* element) {
     popModelContext();
 }
 
-ModelElement* ModelActions::categoryBegin(const String& name) {
-    return defineCategoryIn(topContext(), name, kCategoryBegin);
+ModelElement* ModelActions::categoryBegin(String name) {
+    return defineCategoryIn(topContext(), std::move(name), kCategoryBegin);
 }
 
-ModelElement* ModelActions::useCasePackageBegin(const String&) {
+ModelElement* ModelActions::useCasePackageBegin(String) {
     ModelElement* parent = topContext();
     // Written after the root category, the package would land in the context
     // category the root replaced and drop out of the comparison unseen.
@@ -85,9 +86,9 @@ void ModelActions::categoryGlobal(bool global) {
     }
 }
 
-void ModelActions::categorySubsystem(const String& name) {
+void ModelActions::categorySubsystem(String name) {
     if (Category* category = expectTarget<Category>(topContext(), kCategorySubsystem)) {
-        category->setSubsystemName(name);
+        category->setSubsystemName(std::move(name));
     }
 }
 

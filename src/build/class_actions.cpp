@@ -2,6 +2,7 @@
 // enclosing class, and the properties of a class.
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "build/enumerations.h"
 #include "build/model_actions.h"
@@ -44,7 +45,7 @@ std::optional<ClassType> classTypeOfKind(std::int32_t kind) {
 
 }  // namespace
 
-ModelElement* ModelActions::classBegin(const String& name, std::int32_t kind) {
+ModelElement* ModelActions::classBegin(String name, std::int32_t kind) {
     std::optional<ClassType> type = classTypeOfKind(kind);
     if (!type) {
         diagnostics().reportFatal(kInvalidClassType, std::nullopt);
@@ -76,21 +77,21 @@ void ModelActions::classAbstract(bool value) {
     if (Class* cls = expectTarget<Class>(topContext(), kClassAbstract)) cls->setAbstract(value);
 }
 
-void ModelActions::classCardinality(const String& text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassCardinality)) cls->setCardinality(text);
+void ModelActions::classCardinality(String text) {
+    if (Class* cls = expectTarget<Class>(topContext(), kClassCardinality)) cls->setCardinality(std::move(text));
 }
 
 void ModelActions::classNonclass(bool value) {
     if (Class* cls = expectTarget<Class>(topContext(), kClassNonclass)) cls->setNonClass(value);
 }
 
-void ModelActions::classNonclassname(const String& text) {
+void ModelActions::classNonclassname(String text) {
     if (Class* cls = expectTarget<Class>(topContext(), kClassNonclassname)) {
-        cls->setNonClassName(text);
+        cls->setNonClassName(std::move(text));
     }
 }
 
-void ModelActions::classPersistence(const String& text) {
+void ModelActions::classPersistence(String text) {
     Class* cls = expectTarget<Class>(topContext(), kClassPersistence);
     if (cls == nullptr) return;
     Persistence value(Persistence::fromText(text));
@@ -101,7 +102,7 @@ void ModelActions::classPersistence(const String& text) {
     cls->setPersistence(value);
 }
 
-void ModelActions::classConcurrency(const String& text) {
+void ModelActions::classConcurrency(String text) {
     Class* cls = expectTarget<Class>(topContext(), kClassConcurrency);
     if (cls == nullptr) return;
     Concurrency value(Concurrency::fromText(text));
@@ -112,12 +113,12 @@ void ModelActions::classConcurrency(const String& text) {
     cls->setConcurrency(value);
 }
 
-void ModelActions::classSpace(const String& text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassSpace)) cls->setSpaceComplexity(text);
+void ModelActions::classSpace(String text) {
+    if (Class* cls = expectTarget<Class>(topContext(), kClassSpace)) cls->setSpaceComplexity(std::move(text));
 }
 
-void ModelActions::classModule(const String& text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassModule)) cls->setModuleName(text);
+void ModelActions::classModule(String text) {
+    if (Class* cls = expectTarget<Class>(topContext(), kClassModule)) cls->setModuleName(std::move(text));
 }
 
 }  // namespace kelvane

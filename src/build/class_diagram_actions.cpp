@@ -2,6 +2,7 @@
 // of classes and categories with their compartments, the lines between boxes
 // connected by their client and supplier numbers, and free labels as notes.
 #include <memory>
+#include <utility>
 
 #include "build/diagram_actions.h"
 #include "build/enumerations.h"
@@ -56,91 +57,91 @@ void DiagramActions::reportUnexpectedView(const ModelElement* element, std::stri
                                 actual);
 }
 
-ModelElement* DiagramActions::classDiagramBegin(const String& name) {
+ModelElement* DiagramActions::classDiagramBegin(String name) {
     Category* category = diagramParent<Category>(topContext(), kClassDiagramBegin);
     if (category == nullptr) return placeholder();
-    return &category->addClassDiagram(std::make_unique<ClassDiagram>(name));
+    return &category->addClassDiagram(std::make_unique<ClassDiagram>(std::move(name)));
 }
 
 void DiagramActions::classDiagramObject(ModelElement* diagram) {
     diagramTarget<ClassDiagram>(diagram, kClassDiagramEnd);
 }
 
-ModelElement* DiagramActions::classViewBegin(const String& kind, const String& name) {
+ModelElement* DiagramActions::classViewBegin(String kind, String name) {
     ModelElement* parent = topContext();
     if (isPlaceholder(parent)) return placeholder();
     ClassDiagram* diagram = diagramParent<ClassDiagram>(parent, kClassViewBegin);
     if (diagram == nullptr) return placeholder();
-    const ClassType type(ClassType::fromText(kind));
+    const ClassType type(ClassType::fromText(std::move(kind)));
     if (type.value() == ClassType::kIllegalValue) {
         diagnostics().reportFatal(kInvalidClassType, std::nullopt);
         return placeholder();
     }
-    return &diagram->addView(std::make_unique<ClassIcon>(name, type));
+    return &diagram->addView(std::make_unique<ClassIcon>(std::move(name), type));
 }
 
 void DiagramActions::classViewObject(ModelElement* view) {
     diagramTarget<ClassIcon>(view, kClassViewEnd);
 }
 
-ModelElement* DiagramActions::categoryViewBegin(const String& name) {
-    return beginBox<CategoryIcon, ClassDiagram>(name, kCategoryViewBegin);
+ModelElement* DiagramActions::categoryViewBegin(String name) {
+    return beginBox<CategoryIcon, ClassDiagram>(std::move(name), kCategoryViewBegin);
 }
 
 void DiagramActions::categoryViewObject(ModelElement* view) {
     diagramTarget<CategoryIcon>(view, kCategoryViewEnd);
 }
 
-ModelElement* DiagramActions::hasViewBegin(const String& name) {
-    return beginLine<HasRelIcon, ClassDiagram>(name, kHasViewBegin);
+ModelElement* DiagramActions::hasViewBegin(String name) {
+    return beginLine<HasRelIcon, ClassDiagram>(std::move(name), kHasViewBegin);
 }
 
 void DiagramActions::hasViewObject(ModelElement* view) {
     diagramTarget<HasRelIcon>(view, kHasViewEnd);
 }
 
-ModelElement* DiagramActions::importViewBegin(const String& name) {
-    return beginLine<ImportRelIcon, ClassDiagram>(name, kImportViewBegin);
+ModelElement* DiagramActions::importViewBegin(String name) {
+    return beginLine<ImportRelIcon, ClassDiagram>(std::move(name), kImportViewBegin);
 }
 
 void DiagramActions::importViewObject(ModelElement* view) {
     diagramTarget<ImportRelIcon>(view, kImportViewEnd);
 }
 
-ModelElement* DiagramActions::inheritViewBegin(const String& name) {
-    return beginLine<InheritRelIcon, ClassDiagram>(name, kInheritViewBegin);
+ModelElement* DiagramActions::inheritViewBegin(String name) {
+    return beginLine<InheritRelIcon, ClassDiagram>(std::move(name), kInheritViewBegin);
 }
 
 void DiagramActions::inheritViewObject(ModelElement* view) {
     diagramTarget<InheritRelIcon>(view, kInheritViewEnd);
 }
 
-ModelElement* DiagramActions::instantiateViewBegin(const String& name) {
-    return beginLine<InstantiationRelIcon, ClassDiagram>(name, kInstantiateViewBegin);
+ModelElement* DiagramActions::instantiateViewBegin(String name) {
+    return beginLine<InstantiationRelIcon, ClassDiagram>(std::move(name), kInstantiateViewBegin);
 }
 
 void DiagramActions::instantiateViewObject(ModelElement* view) {
     diagramTarget<InstantiationRelIcon>(view, kInstantiateViewEnd);
 }
 
-ModelElement* DiagramActions::metaclassViewBegin(const String& name) {
-    return beginLine<MetaRelIcon, ClassDiagram>(name, kMetaclassViewBegin);
+ModelElement* DiagramActions::metaclassViewBegin(String name) {
+    return beginLine<MetaRelIcon, ClassDiagram>(std::move(name), kMetaclassViewBegin);
 }
 
 void DiagramActions::metaclassViewObject(ModelElement* view) {
     diagramTarget<MetaRelIcon>(view, kMetaclassViewEnd);
 }
 
-ModelElement* DiagramActions::associationViewBegin(const String& name) {
-    return beginLine<AssociationIcon, ClassDiagram>(name, kAssociationViewBegin);
+ModelElement* DiagramActions::associationViewBegin(String name) {
+    return beginLine<AssociationIcon, ClassDiagram>(std::move(name), kAssociationViewBegin);
 }
 
 void DiagramActions::associationViewObject(ModelElement* view) {
     diagramTarget<AssociationIcon>(view, kAssociationViewEnd);
 }
 
-ModelElement* DiagramActions::usesViewBegin(const String& name) {
-    return beginLine<UsesRelIcon, ClassDiagram>(name, kUsesViewBegin);
+ModelElement* DiagramActions::usesViewBegin(String name) {
+    return beginLine<UsesRelIcon, ClassDiagram>(std::move(name), kUsesViewBegin);
 }
 
 void DiagramActions::usesViewObject(ModelElement* view) {
@@ -177,7 +178,7 @@ ModelElement* DiagramActions::labelBegin() {
     return placeholder();
 }
 
-void DiagramActions::labelText(const String& text) {
+void DiagramActions::labelText(String text) {
     ModelElement* element = topContext();
     if (Note* note = kindCast<Note>(element)) {
         note->setText(text);
@@ -217,9 +218,9 @@ void DiagramActions::compartmentObject(ModelElement* view) {
     diagramTarget<ListedComponentView>(view, kCompartmentEnd);
 }
 
-void DiagramActions::compartmentItem(const String& text) {
+void DiagramActions::compartmentItem(String text) {
     if (auto* view = diagramTarget<ListedComponentView>(topContext(), kCompartmentItem)) {
-        view->addItem(text);
+        view->addItem(std::move(text));
     }
 }
 

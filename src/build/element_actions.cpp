@@ -1,5 +1,7 @@
 // Statements every element takes: documentation, access or export control, and
 // the unique identifier that category-level associations are matched by.
+#include <utility>
+
 #include "build/access_dispatch.h"
 #include "build/model_actions.h"
 #include "model/association.h"
@@ -13,28 +15,28 @@ constexpr int kElementDocumentation = 67;
 
 }  // namespace
 
-void ModelActions::elementDocumentation(const String& text) {
+void ModelActions::elementDocumentation(String text) {
     if (ModelObject* object = expectTarget<ModelObject>(topContext(), kElementDocumentation)) {
-        object->setDocumentation(text);
+        object->setDocumentation(std::move(text));
     }
 }
 
-void ModelActions::elementAccess(const String& text) {
+void ModelActions::elementAccess(String text) {
     ModelElement* element = topContext();
     if (element == nullptr || isPlaceholder(element)) return;
-    if (auto warning = applyAccess(*element, text)) {
+    if (auto warning = applyAccess(*element, std::move(text))) {
         diagnostics().reportWarning(warning->message, warning->detail.view());
     }
 }
 
-void ModelActions::genericQuid(const String& text) {
+void ModelActions::genericQuid(String text) {
     // The association kind of relationship reports the same class name; only
     // the category-level association is also a RefObject.
     ModelElement* element = topContext();
     if (element == nullptr || !element->isKindOf("Association") || !element->isKindOf("RefObject")) {
         return;
     }
-    if (Association* association = asAssociation(element)) association->setUniqueId(text);
+    if (Association* association = asAssociation(element)) association->setUniqueId(std::move(text));
 }
 
 }  // namespace kelvane

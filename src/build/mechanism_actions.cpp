@@ -2,6 +2,7 @@
 // (found or created by name), the links between objects and the messages sent
 // along links.
 #include <memory>
+#include <utility>
 
 #include "build/diagram_actions.h"
 #include "build/enumerations.h"
@@ -60,7 +61,7 @@ void DiagramActions::mechanismObject(ModelElement* mechanism) {
     expectTarget<Mechanism>(mechanism, kMechanismEnd);
 }
 
-ModelElement* DiagramActions::objectBegin(const String& name) {
+ModelElement* DiagramActions::objectBegin(String name) {
     Mechanism* mechanism = expectParent<Mechanism>(topContext(), kObjectBegin);
     if (mechanism == nullptr) return placeholder();
     // Read twice, or named by a link before, it is still one object.
@@ -77,17 +78,17 @@ void DiagramActions::objectMulti(bool value) {
     }
 }
 
-void DiagramActions::objectPersistence(const String& text) {
+void DiagramActions::objectPersistence(String text) {
     Object* object = expectTarget<Object>(topContext(), kObjectPersistence);
     if (object == nullptr) return;
-    if (auto value = readEnumeration<Persistence>(text, kInvalidObjectPersistence)) {
+    if (auto value = readEnumeration<Persistence>(std::move(text), kInvalidObjectPersistence)) {
         object->setPersistence(*value);
     }
 }
 
-void DiagramActions::objectClass(const String& name) {
+void DiagramActions::objectClass(String name) {
     if (Object* object = expectTarget<Object>(topContext(), kObjectClass)) {
-        object->setObjectClass(name);
+        object->setObjectClass(std::move(name));
     }
 }
 
@@ -107,42 +108,42 @@ RefObject* DiagramActions::resolveSupplier(const Relationship& relationship, con
     return &currentMechanism_->findOrCreateObject(name);
 }
 
-void DiagramActions::linkSupplierContainment(const String& text) {
+void DiagramActions::linkSupplierContainment(String text) {
     Link* link = expectTarget<Link>(topContext(), kLinkSupplierContainment);
     if (link == nullptr) return;
-    if (auto value = readEnumeration<ContainmentType>(text, kInvalidHasBy)) {
+    if (auto value = readEnumeration<ContainmentType>(std::move(text), kInvalidHasBy)) {
         link->setSupplierContainment(*value);
     }
 }
 
-void DiagramActions::linkClientContainment(const String& text) {
+void DiagramActions::linkClientContainment(String text) {
     Link* link = expectTarget<Link>(topContext(), kLinkClientContainment);
     if (link == nullptr) return;
-    if (auto value = readEnumeration<ContainmentType>(text, kInvalidHasBy)) {
+    if (auto value = readEnumeration<ContainmentType>(std::move(text), kInvalidHasBy)) {
         link->setClientContainment(*value);
     }
 }
 
-void DiagramActions::linkSupplierVisibility(const String& text) {
+void DiagramActions::linkSupplierVisibility(String text) {
     Link* link = expectTarget<Link>(topContext(), kLinkSupplierVisibility);
     if (link == nullptr) return;
-    if (auto value = readEnumeration<ObjectVisibility>(text, kInvalidObjectVisibility)) {
+    if (auto value = readEnumeration<ObjectVisibility>(std::move(text), kInvalidObjectVisibility)) {
         link->setSupplierVisibility(*value);
     }
 }
 
-void DiagramActions::linkClientVisibility(const String& text) {
+void DiagramActions::linkClientVisibility(String text) {
     Link* link = expectTarget<Link>(topContext(), kLinkClientVisibility);
     if (link == nullptr) return;
-    if (auto value = readEnumeration<ObjectVisibility>(text, kInvalidObjectVisibility)) {
+    if (auto value = readEnumeration<ObjectVisibility>(std::move(text), kInvalidObjectVisibility)) {
         link->setClientVisibility(*value);
     }
 }
 
-ModelElement* DiagramActions::messageBegin(const String& name) {
+ModelElement* DiagramActions::messageBegin(String name) {
     Link* link = expectParent<Link>(topContext(), kMessageBegin);
     if (link == nullptr) return placeholder();
-    return &link->addMessage(std::make_unique<Message>(name));
+    return &link->addMessage(std::make_unique<Message>(std::move(name)));
 }
 
 void DiagramActions::messageObject(ModelElement* message) {
@@ -155,26 +156,26 @@ void DiagramActions::messageOrdinal(std::int32_t value) {
     }
 }
 
-void DiagramActions::messageDir(const String& text) {
+void DiagramActions::messageDir(String text) {
     Message* message = expectTarget<Message>(topContext(), kMessageDir);
     if (message == nullptr) return;
-    if (auto value = readEnumeration<Direction>(text, kInvalidMessageDirection)) {
+    if (auto value = readEnumeration<Direction>(std::move(text), kInvalidMessageDirection)) {
         message->setDirection(*value);
     }
 }
 
-void DiagramActions::messageFrequency(const String& text) {
+void DiagramActions::messageFrequency(String text) {
     Message* message = expectTarget<Message>(topContext(), kMessageFrequency);
     if (message == nullptr) return;
-    if (auto value = readEnumeration<Frequency>(text, kInvalidMessageFrequency)) {
+    if (auto value = readEnumeration<Frequency>(std::move(text), kInvalidMessageFrequency)) {
         message->setFrequency(*value);
     }
 }
 
-void DiagramActions::messageSynchronization(const String& text) {
+void DiagramActions::messageSynchronization(String text) {
     Message* message = expectTarget<Message>(topContext(), kMessageSynchronization);
     if (message == nullptr) return;
-    if (auto value = readEnumeration<Synchronization>(text, kInvalidMessageSynchronization)) {
+    if (auto value = readEnumeration<Synchronization>(std::move(text), kInvalidMessageSynchronization)) {
         message->setSynchronization(*value);
     }
 }

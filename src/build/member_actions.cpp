@@ -2,6 +2,7 @@
 // roles), operations with their semantic descriptions, and the parameters of
 // operations and of parameterized and instantiated classes.
 #include <memory>
+#include <utility>
 
 #include "build/enumerations.h"
 #include "build/model_actions.h"
@@ -72,7 +73,7 @@ bool takesFormalParameters(const Class& cls) {
 
 // ---- Attributes ---------------------------------------------------------------------
 
-ModelElement* ModelActions::classAttributeBegin(const String& name) {
+ModelElement* ModelActions::classAttributeBegin(String name) {
     ModelElement* parent = topContext();
     auto attribute = std::make_unique<Attribute>(name);
     if (Class* cls = kindCast<Class>(parent)) return &cls->addAttribute(std::move(attribute));
@@ -85,13 +86,13 @@ void ModelActions::classAttributeObject(ModelElement* element) {
     expectTarget<Attribute>(element, kAttributeEnd);
 }
 
-void ModelActions::classAttributeType(const String& text) {
-    if (Attribute* a = expectTarget<Attribute>(topContext(), kAttributeType)) a->setType(text);
+void ModelActions::classAttributeType(String text) {
+    if (Attribute* a = expectTarget<Attribute>(topContext(), kAttributeType)) a->setType(std::move(text));
 }
 
-void ModelActions::classAttributeInitv(const String& text) {
+void ModelActions::classAttributeInitv(String text) {
     if (Attribute* a = expectTarget<Attribute>(topContext(), kAttributeInitv)) {
-        a->setInitialValue(text);
+        a->setInitialValue(std::move(text));
     }
 }
 
@@ -105,74 +106,74 @@ void ModelActions::classAttributeDerived(bool value) {
     }
 }
 
-void ModelActions::classAttributeContainment(const String& text) {
+void ModelActions::classAttributeContainment(String text) {
     Attribute* attribute = expectTarget<Attribute>(topContext(), kAttributeContainment);
     if (attribute == nullptr) return;
-    if (auto value = readEnumeration<ContainmentType>(text, kInvalidHasBy)) {
+    if (auto value = readEnumeration<ContainmentType>(std::move(text), kInvalidHasBy)) {
         attribute->setContainment(*value);
     }
 }
 
 // ---- Operations ---------------------------------------------------------------------
 
-ModelElement* ModelActions::operationBegin(const String& name) {
+ModelElement* ModelActions::operationBegin(String name) {
     Class* cls = expectParent<Class>(topContext(), kOperationBegin);
     if (cls == nullptr) return placeholder();
-    return &cls->addOperation(std::make_unique<Operation>(name));
+    return &cls->addOperation(std::make_unique<Operation>(std::move(name)));
 }
 
 void ModelActions::operationObject(ModelElement* element) {
     expectTarget<Operation>(element, kOperationEnd);
 }
 
-void ModelActions::operationResult(const String& text) {
+void ModelActions::operationResult(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationResult)) {
-        o->setReturnResult(text);
+        o->setReturnResult(std::move(text));
     }
 }
 
-void ModelActions::operationExceptions(const String& text) {
+void ModelActions::operationExceptions(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationExceptions)) {
-        o->setExceptions(text);
+        o->setExceptions(std::move(text));
     }
 }
 
-void ModelActions::operationQualification(const String& text) {
+void ModelActions::operationQualification(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationQualification)) {
-        o->setQualifications(text);
+        o->setQualifications(std::move(text));
     }
 }
 
-void ModelActions::operationProtocol(const String& text) {
+void ModelActions::operationProtocol(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationProtocol)) {
-        o->setProtocol(text);
+        o->setProtocol(std::move(text));
     }
 }
 
-void ModelActions::operationConcurrency(const String& text) {
+void ModelActions::operationConcurrency(String text) {
     Operation* operation = expectTarget<Operation>(topContext(), kOperationConcurrency);
     if (operation == nullptr) return;
-    if (auto value = readEnumeration<Concurrency>(text, kInvalidOperationConcurrency)) {
+    if (auto value = readEnumeration<Concurrency>(std::move(text), kInvalidOperationConcurrency)) {
         operation->setConcurrency(*value);
     }
 }
 
-void ModelActions::operationTimeComplexity(const String& text) {
+void ModelActions::operationTimeComplexity(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationTimeComplexity)) {
-        o->setTimeComplexity(text);
+        o->setTimeComplexity(std::move(text));
     }
 }
 
-void ModelActions::operationSpace(const String& text) {
+void ModelActions::operationSpace(String text) {
     if (Operation* o = expectTarget<Operation>(topContext(), kOperationSpace)) {
-        o->setSpaceComplexity(text);
+        o->setSpaceComplexity(std::move(text));
     }
 }
 
-void ModelActions::operationVisibility(const String& text) {
+void ModelActions::operationVisibility(String text) {
     Operation* operation = expectTarget<Operation>(topContext(), kOperationVisibility);
     if (operation == nullptr) return;
-    if (auto value = readEnumeration<AccessLevel>(text, kInvalidOperationAccess)) {
+    if (auto value = readEnumeration<AccessLevel>(std::move(text), kInvalidOperationAccess)) {
         operation->setAccessLevel(*value);
     }
 }
@@ -229,7 +230,7 @@ void ModelActions::operationUid(std::int32_t value) {
 
 // ---- Parameters ---------------------------------------------------------------------
 
-ModelElement* ModelActions::parameterBegin(const String& name) {
+ModelElement* ModelActions::parameterBegin(String name) {
     ModelElement* parent = topContext();
     if (Operation* operation = kindCast<Operation>(parent)) {
         return &operation->addParameter(std::make_unique<Parameter>(name));
@@ -251,9 +252,9 @@ void ModelActions::parameterObject(ModelElement* element) {
     expectTarget<Parameter>(element, kParameterEnd);
 }
 
-void ModelActions::parameterType(const String& text) {
+void ModelActions::parameterType(String text) {
     if (Parameter* p = expectTarget<Parameter>(topContext(), kParameterType)) {
-        p->setParameterType(text);
+        p->setParameterType(std::move(text));
     }
 }
 
@@ -274,15 +275,15 @@ void ModelActions::semanticInfoObject(ModelElement* element) {
     expectTarget<SemanticInfo>(element, kSemanticInfoEnd);
 }
 
-void ModelActions::semanticInfoPdl(const String& text) {
+void ModelActions::semanticInfoPdl(String text) {
     if (SemanticInfo* s = expectTarget<SemanticInfo>(topContext(), kSemanticInfoPdl)) {
-        s->setPdl(text);
+        s->setPdl(std::move(text));
     }
 }
 
-void ModelActions::semanticInfoDiagramRef(const String& text) {
+void ModelActions::semanticInfoDiagramRef(String text) {
     if (SemanticInfo* s = expectTarget<SemanticInfo>(topContext(), kSemanticInfoDiagramRef)) {
-        s->setDiagramReference(text);
+        s->setDiagramReference(std::move(text));
     }
 }
 

@@ -39,49 +39,49 @@ public:
     std::size_t modelContextDepth() const { return modelContexts_.size(); }
 
     // ---- Categories -------------------------------------------------------------
-    ModelElement* rootCategoryBegin(const String& name) override;
+    ModelElement* rootCategoryBegin(String name) override;
     void rootCategoryObject(ModelElement* category) override;
-    ModelElement* categoryBegin(const String& name) override;
-    ModelElement* useCasePackageBegin(const String& name) override;
+    ModelElement* categoryBegin(String name) override;
+    ModelElement* useCasePackageBegin(String name) override;
     void categoryObject(ModelElement* category) override;
-    void categorySubsystem(const String& name) override;
+    void categorySubsystem(String name) override;
     void categoryGlobal(bool global) override;
 
     // ---- Classes and use cases -----------------------------------------------------
-    ModelElement* classBegin(const String& name, std::int32_t kind) override;
+    ModelElement* classBegin(String name, std::int32_t kind) override;
     void classObject(ModelElement* cls) override;
-    void classSpace(const String& text) override;
-    void classPersistence(const String& text) override;
-    void classNonclassname(const String& text) override;
+    void classSpace(String text) override;
+    void classPersistence(String text) override;
+    void classNonclassname(String text) override;
     void classNonclass(bool value) override;
-    void classModule(const String& text) override;
-    void classConcurrency(const String& text) override;
-    void classCardinality(const String& text) override;
+    void classModule(String text) override;
+    void classConcurrency(String text) override;
+    void classCardinality(String text) override;
     void classAbstract(bool value) override;
 
     // ---- Statements shared by every element ------------------------------------------
-    void elementDocumentation(const String& text) override;
-    void elementAccess(const String& text) override;
-    void genericQuid(const String& text) override;
+    void elementDocumentation(String text) override;
+    void elementAccess(String text) override;
+    void genericQuid(String text) override;
 
     // ---- Class members (build/member_actions.cpp) --------------------------------------
-    ModelElement* classAttributeBegin(const String& name) override;
+    ModelElement* classAttributeBegin(String name) override;
     void classAttributeObject(ModelElement* attribute) override;
-    void classAttributeType(const String& text) override;
-    void classAttributeInitv(const String& text) override;
+    void classAttributeType(String text) override;
+    void classAttributeInitv(String text) override;
     void classAttributeStatic(bool value) override;
     void classAttributeDerived(bool value) override;
-    void classAttributeContainment(const String& text) override;
-    ModelElement* operationBegin(const String& name) override;
+    void classAttributeContainment(String text) override;
+    ModelElement* operationBegin(String name) override;
     void operationObject(ModelElement* operation) override;
-    void operationResult(const String& text) override;
-    void operationExceptions(const String& text) override;
-    void operationQualification(const String& text) override;
-    void operationProtocol(const String& text) override;
-    void operationConcurrency(const String& text) override;
-    void operationTimeComplexity(const String& text) override;
-    void operationSpace(const String& text) override;
-    void operationVisibility(const String& text) override;
+    void operationResult(String text) override;
+    void operationExceptions(String text) override;
+    void operationQualification(String text) override;
+    void operationProtocol(String text) override;
+    void operationConcurrency(String text) override;
+    void operationTimeComplexity(String text) override;
+    void operationSpace(String text) override;
+    void operationVisibility(String text) override;
     void operationPreCondition(ModelElement* info) override;
     void operationPostCondition(ModelElement* info) override;
     void operationSemantics(ModelElement* info) override;
@@ -90,14 +90,14 @@ public:
     void operationStatic(bool value) override;
     void operationAbstract(bool value) override;
     void operationUid(std::int32_t value) override;
-    ModelElement* parameterBegin(const String& name) override;
+    ModelElement* parameterBegin(String name) override;
     void parameterObject(ModelElement* parameter) override;
-    void parameterType(const String& text) override;
+    void parameterType(String text) override;
     void parameterConst(bool value) override;
     ModelElement* semanticInfoBegin() override;
     void semanticInfoObject(ModelElement* info) override;
-    void semanticInfoPdl(const String& text) override;
-    void semanticInfoDiagramRef(const String& text) override;
+    void semanticInfoPdl(String text) override;
+    void semanticInfoDiagramRef(String text) override;
 
     // ---- Relationships (build/relationship_actions.cpp) --------------------------------
     ModelElement* visibilityRelationshipBegin() override;
@@ -114,34 +114,34 @@ public:
     void instantiationRelationshipObject(ModelElement* relationship) override;
     ModelElement* metaclassRelationshipBegin() override;
     void metaclassRelationshipObject(ModelElement* relationship) override;
-    void relationshipLabel(const String& text) override;
-    void relationshipSupplier(const String& name) override;
-    void hasRelationshipSupplierCardinality(const String& text) override;
-    void hasRelationshipClientCardinality(const String& text) override;
-    void hasRelationshipContainment(const String& text) override;
+    void relationshipLabel(String text) override;
+    void relationshipSupplier(String name) override;
+    void hasRelationshipSupplierCardinality(String text) override;
+    void hasRelationshipClientCardinality(String text) override;
+    void hasRelationshipContainment(String text) override;
     void hasRelationshipStatic(bool value) override;
     void hasRelationshipFriend(bool value) override;
-    void usesRelationshipSupplierCardinality(const String& text) override;
-    void usesRelationshipClientCardinality(const String& text) override;
+    void usesRelationshipSupplierCardinality(String text) override;
+    void usesRelationshipClientCardinality(String text) override;
     void usesRelationshipFriend(bool value) override;
-    void associationRelationshipSupplierCardinality(const String& text) override;
-    void associationRelationshipClientCardinality(const String& text) override;
+    void associationRelationshipSupplierCardinality(String text) override;
+    void associationRelationshipClientCardinality(String text) override;
     void associationRelationshipFriend(bool value) override;
     void inheritanceRelationshipFriend(bool value) override;
     void inheritanceRelationshipVirtual(bool value) override;
     void instantiationRelationshipFriend(bool value) override;
 
     // ---- Associations and roles (build/association_actions.cpp) -------------------------
-    ModelElement* associationBegin(const String& name) override;
+    ModelElement* associationBegin(String name) override;
     void associationObject(ModelElement* association) override;
     void associationDerived(bool value) override;
-    void associationAssociationClass(const String& name) override;
-    void associationConstraints(const String& text) override;
-    ModelElement* roleBegin(const String& name) override;
+    void associationAssociationClass(String name) override;
+    void associationConstraints(String text) override;
+    ModelElement* roleBegin(String name) override;
     void roleObject(ModelElement* role) override;
-    void roleConstraints(const String& text) override;
-    void roleClientCardinality(const String& text) override;
-    void roleContainment(const String& text) override;
+    void roleConstraints(String text) override;
+    void roleClientCardinality(String text) override;
+    void roleContainment(String text) override;
     void roleIsNavigable(bool value) override;
     void roleIsAggregate(bool value) override;
     void roleIsPrincipal(bool value) override;

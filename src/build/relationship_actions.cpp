@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "build/enumerations.h"
 #include "build/model_actions.h"
@@ -149,13 +150,13 @@ void ModelActions::metaclassRelationshipObject(ModelElement* element) {
 
 // ---- Label and supplier -------------------------------------------------------------
 
-void ModelActions::relationshipLabel(const String& text) {
+void ModelActions::relationshipLabel(String text) {
     if (Relationship* r = expectTarget<Relationship>(topContext(), kRelationshipLabel)) {
-        r->setName(text);
+        r->setName(std::move(text));
     }
 }
 
-void ModelActions::relationshipSupplier(const String& name) {
+void ModelActions::relationshipSupplier(String name) {
     Relationship* relationship = expectTarget<Relationship>(topContext(), kRelationshipSupplier);
     if (relationship == nullptr) return;
     relationship->setSupplierName(name);
@@ -179,22 +180,22 @@ RefObject* ModelActions::resolveSupplier(const Relationship& relationship, const
 
 // ---- Properties of the kinds --------------------------------------------------------
 
-void ModelActions::hasRelationshipSupplierCardinality(const String& text) {
+void ModelActions::hasRelationshipSupplierCardinality(String text) {
     if (HasRel* r = expectTarget<HasRel>(topContext(), kHasSupplierCardinality)) {
-        r->setSupplierCardinality(text);
+        r->setSupplierCardinality(std::move(text));
     }
 }
 
-void ModelActions::hasRelationshipClientCardinality(const String& text) {
+void ModelActions::hasRelationshipClientCardinality(String text) {
     if (HasRel* r = expectTarget<HasRel>(topContext(), kHasClientCardinality)) {
-        r->setClientCardinality(text);
+        r->setClientCardinality(std::move(text));
     }
 }
 
-void ModelActions::hasRelationshipContainment(const String& text) {
+void ModelActions::hasRelationshipContainment(String text) {
     HasRel* relationship = expectTarget<HasRel>(topContext(), kHasContainment);
     if (relationship == nullptr) return;
-    if (auto value = readEnumeration<ContainmentType>(text, kInvalidHasBy)) {
+    if (auto value = readEnumeration<ContainmentType>(std::move(text), kInvalidHasBy)) {
         relationship->setContainment(*value);
     }
 }
@@ -208,15 +209,15 @@ void ModelActions::hasRelationshipFriend(bool) {
                                 "Friendship not valid for Has-a relationships");
 }
 
-void ModelActions::usesRelationshipSupplierCardinality(const String& text) {
+void ModelActions::usesRelationshipSupplierCardinality(String text) {
     if (UsesRel* r = expectTarget<UsesRel>(topContext(), kUsesSupplierCardinality)) {
-        r->setSupplierCardinality(text);
+        r->setSupplierCardinality(std::move(text));
     }
 }
 
-void ModelActions::usesRelationshipClientCardinality(const String& text) {
+void ModelActions::usesRelationshipClientCardinality(String text) {
     if (UsesRel* r = expectTarget<UsesRel>(topContext(), kUsesClientCardinality)) {
-        r->setClientCardinality(text);
+        r->setClientCardinality(std::move(text));
     }
 }
 
@@ -224,17 +225,17 @@ void ModelActions::usesRelationshipFriend(bool value) {
     if (UsesRel* r = expectTarget<UsesRel>(topContext(), kUsesFriend)) r->setFriend(value);
 }
 
-void ModelActions::associationRelationshipSupplierCardinality(const String& text) {
+void ModelActions::associationRelationshipSupplierCardinality(String text) {
     if (AssociationRel* r =
             expectTarget<AssociationRel>(topContext(), kAssociationRelSupplierCardinality)) {
-        r->setSupplierCardinality(text);
+        r->setSupplierCardinality(std::move(text));
     }
 }
 
-void ModelActions::associationRelationshipClientCardinality(const String& text) {
+void ModelActions::associationRelationshipClientCardinality(String text) {
     if (AssociationRel* r =
             expectTarget<AssociationRel>(topContext(), kAssociationRelClientCardinality)) {
-        r->setClientCardinality(text);
+        r->setClientCardinality(std::move(text));
     }
 }
 

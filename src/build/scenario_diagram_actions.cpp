@@ -3,6 +3,7 @@
 // messages, and the mechanism each diagram shows. Skipped diagrams (option
 // -n) leave nothing behind.
 #include <memory>
+#include <utility>
 
 #include "build/diagram_actions.h"
 #include "compare/category.h"
@@ -39,22 +40,22 @@ constexpr int kInterMessViewEnd = 921;
 
 }  // namespace
 
-ModelElement* DiagramActions::objectDiagramBegin(const String& name) {
+ModelElement* DiagramActions::objectDiagramBegin(String name) {
     if (skipDiagrams_) return placeholder();
     Category* category = diagramParent<Category>(topContext(), kObjectDiagramBegin);
     if (category == nullptr) return placeholder();
-    return &category->addScenarioDiagram(std::make_unique<ObjectDiagram>(name));
+    return &category->addScenarioDiagram(std::make_unique<ObjectDiagram>(std::move(name)));
 }
 
 void DiagramActions::objectDiagramObject(ModelElement* diagram) {
     diagramTarget<ObjectDiagram>(diagram, kObjectDiagramEnd);
 }
 
-ModelElement* DiagramActions::interactionDiagramBegin(const String& name) {
+ModelElement* DiagramActions::interactionDiagramBegin(String name) {
     if (skipDiagrams_) return placeholder();
     Category* category = diagramParent<Category>(topContext(), kInteractionDiagramBegin);
     if (category == nullptr) return placeholder();
-    return &category->addScenarioDiagram(std::make_unique<InteractionDiagram>(name));
+    return &category->addScenarioDiagram(std::make_unique<InteractionDiagram>(std::move(name)));
 }
 
 void DiagramActions::interactionDiagramObject(ModelElement* diagram) {
@@ -82,8 +83,8 @@ void DiagramActions::diagramMechanismRef(std::int32_t number) {
     }
 }
 
-ModelElement* DiagramActions::objectViewBegin(const String& name) {
-    return beginBox<ObjectIcon, ObjectDiagram>(name, kObjectViewBegin);
+ModelElement* DiagramActions::objectViewBegin(String name) {
+    return beginBox<ObjectIcon, ObjectDiagram>(std::move(name), kObjectViewBegin);
 }
 
 // Object views of both kinds of diagram end here; the check names the first.
@@ -96,31 +97,31 @@ void DiagramActions::objectViewSubobjects(std::int32_t count) {
     if (ObjectIcon* view = kindCast<ObjectIcon>(topContext())) view->setSubobjects(count);
 }
 
-ModelElement* DiagramActions::interObjViewBegin(const String& name) {
-    return beginBox<IObjectIcon, InteractionDiagram>(name, kInterObjViewBegin);
+ModelElement* DiagramActions::interObjViewBegin(String name) {
+    return beginBox<IObjectIcon, InteractionDiagram>(std::move(name), kInterObjViewBegin);
 }
 
 void DiagramActions::interObjViewObject(ModelElement* view) { objectViewObject(view); }
 
-ModelElement* DiagramActions::classInstanceViewBegin(const String& name) {
-    return beginBox<ClassInstanceIcon, ObjectDiagram>(name, kClassInstanceViewBegin);
+ModelElement* DiagramActions::classInstanceViewBegin(String name) {
+    return beginBox<ClassInstanceIcon, ObjectDiagram>(std::move(name), kClassInstanceViewBegin);
 }
 
 void DiagramActions::classInstanceViewObject(ModelElement* view) {
     diagramTarget<ClassInstanceIcon>(view, kClassInstanceViewEnd);
 }
 
-ModelElement* DiagramActions::objectRelViewBegin(const String& name) {
-    return beginLine<LinkIcon, ObjectDiagram>(name, kLinkViewBegin);
+ModelElement* DiagramActions::objectRelViewBegin(String name) {
+    return beginLine<LinkIcon, ObjectDiagram>(std::move(name), kLinkViewBegin);
 }
 
 void DiagramActions::objectLinkViewObject(ModelElement* view) {
     diagramTarget<LinkIcon>(view, kLinkViewEnd);
 }
 
-ModelElement* DiagramActions::messViewBegin(const String& name) {
+ModelElement* DiagramActions::messViewBegin(String name) {
     // Hangs off the link view its object_arc names, if any.
-    return beginLine<MessageIcon, ObjectDiagram>(name, kMessViewBegin);
+    return beginLine<MessageIcon, ObjectDiagram>(std::move(name), kMessViewBegin);
 }
 
 void DiagramActions::messViewObject(ModelElement* view) {
@@ -139,8 +140,8 @@ void DiagramActions::messViewDir(std::int32_t direction) {
     }
 }
 
-ModelElement* DiagramActions::interMessViewBegin(const String& name) {
-    return beginLine<IMessageIcon, InteractionDiagram>(name, kInterMessViewBegin);
+ModelElement* DiagramActions::interMessViewBegin(String name) {
+    return beginLine<IMessageIcon, InteractionDiagram>(std::move(name), kInterMessViewBegin);
 }
 
 void DiagramActions::interMessViewObject(ModelElement* view) {

@@ -33,18 +33,18 @@ void GrammarActions::headerVersion(std::int32_t version) {
     }
 }
 
-ModelElement* GrammarActions::designBegin(const String&) {
+ModelElement* GrammarActions::designBegin(String) {
     diagnostics_.restart();
     return placeholder();
 }
 
-void GrammarActions::elementPhase(const String&) { warnOldStyle("Phase declaration"); }
+void GrammarActions::elementPhase(String) { warnOldStyle("Phase declaration"); }
 
-void GrammarActions::controlledControlStatus(const String&) {
+void GrammarActions::controlledControlStatus(String) {
     warnOldStyle("Control Status declaration");
 }
 
-void GrammarActions::visibleVisibility(const String&) { warnOldStyle("Visibility declaration"); }
+void GrammarActions::visibleVisibility(String) { warnOldStyle("Visibility declaration"); }
 
 ModelElement* GrammarActions::friendDeclarationBegin() {
     warnOldStyle();
@@ -54,7 +54,7 @@ ModelElement* GrammarActions::friendDeclarationBegin() {
 void GrammarActions::linkToOutside(bool) { warnOldStyle(); }
 void GrammarActions::linkFromOutside(bool) { warnOldStyle(); }
 void GrammarActions::linkBidirectional(bool) { warnOldStyle(); }
-void GrammarActions::linkPlacement(const String&) { warnOldStyle(); }
+void GrammarActions::linkPlacement(String) { warnOldStyle(); }
 
 void GrammarActions::registerTag(std::int32_t number) {
     if (idMap_.add(number, topContext()) == IdMap::AddResult::kFull) {

@@ -74,8 +74,8 @@ public:
     virtual void tarvoFile(ModelElement* context);
     virtual void headerVersion(std::int32_t version);
     // Overrides call the base first: it restarts the diagnostics.
-    virtual ModelElement* designBegin(const String& name);
-    virtual ModelElement* projectBegin(const String& name) { return designBegin(name); }
+    virtual ModelElement* designBegin(String name);
+    virtual ModelElement* projectBegin(String name) { return designBegin(name); }
     virtual void designObject(ModelElement*) {}
 
     // ---- Read and ignored: process structure, defaults, fonts, points, attributes
@@ -93,50 +93,50 @@ public:
     virtual void attributeSet(ModelElement*) {}
 
     // ---- Property groups shared by many object kinds -------------------------
-    virtual void genericQuid(const String&) {}
+    virtual void genericQuid(String) {}
     virtual void unitIsUnit(bool) {}
     virtual void unitIsLoaded(bool) {}
-    virtual void unitFileName(const String&) {}
-    virtual void elementDocumentation(const String&) {}
-    virtual void elementPhase(const String& phase);  // old-style statement warning
+    virtual void unitFileName(String) {}
+    virtual void elementDocumentation(String) {}
+    virtual void elementPhase(String phase);  // old-style statement warning
     // `access` and `exportControl`.
-    virtual void elementAccess(const String&) {}
-    virtual void controlledControlStatus(const String& status);  // warning
-    virtual void visibleVisibility(const String& visibility);    // warning
+    virtual void elementAccess(String) {}
+    virtual void controlledControlStatus(String status);  // warning
+    virtual void visibleVisibility(String visibility);    // warning
 
     // ---- Categories ------------------------------------------------------------
-    virtual ModelElement* useCasePackageBegin(const String&) { return placeholder(); }
+    virtual ModelElement* useCasePackageBegin(String) { return placeholder(); }
     virtual void useCasePackageObject(ModelElement* category) { categoryObject(category); }
-    virtual ModelElement* rootCategoryBegin(const String&) { return placeholder(); }
-    virtual ModelElement* rootClassCategoryBegin(const String& name) {
+    virtual ModelElement* rootCategoryBegin(String) { return placeholder(); }
+    virtual ModelElement* rootClassCategoryBegin(String name) {
         return rootCategoryBegin(name);
     }
     virtual void rootCategoryObject(ModelElement*) {}
-    virtual ModelElement* categoryBegin(const String&) { return placeholder(); }
+    virtual ModelElement* categoryBegin(String) { return placeholder(); }
     virtual void categoryObject(ModelElement*) {}
-    virtual void categorySubsystem(const String&) {}
+    virtual void categorySubsystem(String) {}
     virtual void categoryGlobal(bool) {}
 
     // ---- Classes and their members ---------------------------------------------
     // `kind`: 0 Class, 1 Class_Utility, 2 Parameterized_Class,
     // 3 Parameterized_Class_Utility, 4 Instantiated_Class,
     // 5 Instantiated_Class_Utility, 6 Metaclass (kUseCaseKind for use cases).
-    virtual ModelElement* classBegin(const String&, std::int32_t /*kind*/) { return placeholder(); }
+    virtual ModelElement* classBegin(String, std::int32_t /*kind*/) { return placeholder(); }
     virtual void classObject(ModelElement*) {}
-    virtual void classSpace(const String&) {}
-    virtual void classPersistence(const String&) {}
-    virtual void classNonclassname(const String&) {}
+    virtual void classSpace(String) {}
+    virtual void classPersistence(String) {}
+    virtual void classNonclassname(String) {}
     virtual void classNonclass(bool) {}
-    virtual void classModule(const String&) {}
-    virtual void classConcurrency(const String&) {}
-    virtual void classCardinality(const String&) {}
+    virtual void classModule(String) {}
+    virtual void classConcurrency(String) {}
+    virtual void classCardinality(String) {}
     virtual void classAbstract(bool) {}
 
-    virtual ModelElement* operationBegin(const String&) { return placeholder(); }
+    virtual ModelElement* operationBegin(String) { return placeholder(); }
     virtual void operationObject(ModelElement*) {}
     virtual void operationUid(std::int32_t) {}
     // `visibility` and `opExportControl`.
-    virtual void operationVisibility(const String&) {}
+    virtual void operationVisibility(String) {}
     virtual void operationStatic(bool) {}
     virtual void operationConst(bool) {}
     virtual void operationVirtual(bool) {}
@@ -146,32 +146,32 @@ public:
     virtual void operationPostCondition(ModelElement*) {}
     // `semantics` and `action`.
     virtual void operationSemantics(ModelElement*) {}
-    virtual void operationSpace(const String&) {}
-    virtual void operationTimeComplexity(const String&) {}
-    virtual void operationConcurrency(const String&) {}
-    virtual void operationProtocol(const String&) {}
-    virtual void operationQualification(const String&) {}
-    virtual void operationExceptions(const String&) {}
-    virtual void operationResult(const String&) {}
+    virtual void operationSpace(String) {}
+    virtual void operationTimeComplexity(String) {}
+    virtual void operationConcurrency(String) {}
+    virtual void operationProtocol(String) {}
+    virtual void operationQualification(String) {}
+    virtual void operationExceptions(String) {}
+    virtual void operationResult(String) {}
 
-    virtual ModelElement* parameterBegin(const String&) { return placeholder(); }
+    virtual ModelElement* parameterBegin(String) { return placeholder(); }
     virtual void parameterObject(ModelElement*) {}
     virtual void parameterConst(bool) {}
-    virtual void parameterType(const String&) {}
+    virtual void parameterType(String) {}
 
     virtual ModelElement* semanticInfoBegin() { return placeholder(); }
     // The semantic info stays on the stack for the operation property that holds it.
     virtual void semanticInfoObject(ModelElement*) {}
-    virtual void semanticInfoDiagramRef(const String&) {}
-    virtual void semanticInfoPdl(const String&) {}
+    virtual void semanticInfoDiagramRef(String) {}
+    virtual void semanticInfoPdl(String) {}
 
-    virtual ModelElement* classAttributeBegin(const String&) { return placeholder(); }
+    virtual ModelElement* classAttributeBegin(String) { return placeholder(); }
     virtual void classAttributeObject(ModelElement*) {}
-    virtual void classAttributeContainment(const String&) {}
+    virtual void classAttributeContainment(String) {}
     virtual void classAttributeDerived(bool) {}
     virtual void classAttributeStatic(bool) {}
-    virtual void classAttributeInitv(const String&) {}
-    virtual void classAttributeType(const String&) {}
+    virtual void classAttributeInitv(String) {}
+    virtual void classAttributeType(String) {}
 
     // Warns (old-style statement) and reads the declaration into the placeholder.
     virtual ModelElement* friendDeclarationBegin();
@@ -180,17 +180,17 @@ public:
     // ---- State machines (read and ignored) -------------------------------------
     virtual ModelElement* stateMachineBegin() { return placeholder(); }
     virtual void stateMachineObject(ModelElement*) {}
-    virtual ModelElement* stateBegin(const String&) { return placeholder(); }
+    virtual ModelElement* stateBegin(String) { return placeholder(); }
     virtual void stateObject(ModelElement*) {}
     virtual ModelElement* stateTransitionBegin() { return placeholder(); }
     virtual void stateTransitionObject(ModelElement*) {}
-    virtual ModelElement* actionBegin(const String&) { return placeholder(); }
+    virtual ModelElement* actionBegin(String) { return placeholder(); }
     virtual void actionObject(ModelElement*) {}
     virtual ModelElement* sendEventBegin() { return placeholder(); }
     virtual void sendEventObject(ModelElement*) {}
     virtual ModelElement* actionTimeBegin() { return placeholder(); }
     virtual void actionTimeObject(ModelElement*) {}
-    virtual ModelElement* eventBegin(const String&) { return placeholder(); }
+    virtual ModelElement* eventBegin(String) { return placeholder(); }
     // The event stays on the stack; the `Event` key that holds it pops it.
     virtual void eventObject(ModelElement*) {}
     virtual void stateTransitionEvent(ModelElement*) {}
@@ -221,54 +221,54 @@ public:
     virtual ModelElement* connectionRelationshipBegin() { return placeholder(); }
     virtual void connectionRelationshipObject(ModelElement*) {}
 
-    virtual void relationshipLabel(const String&) {}
+    virtual void relationshipLabel(String) {}
     // A `qualified_name` value arrives without its first component.
-    virtual void relationshipSupplier(const String&) {}
+    virtual void relationshipSupplier(String) {}
     virtual void usesRelationshipFriend(bool) {}
-    virtual void usesRelationshipClientCardinality(const String&) {}
-    virtual void usesRelationshipSupplierCardinality(const String&) {}
+    virtual void usesRelationshipClientCardinality(String) {}
+    virtual void usesRelationshipSupplierCardinality(String) {}
     virtual void associationRelationshipFriend(bool) {}
-    virtual void associationRelationshipClientCardinality(const String&) {}
-    virtual void associationRelationshipSupplierCardinality(const String&) {}
+    virtual void associationRelationshipClientCardinality(String) {}
+    virtual void associationRelationshipSupplierCardinality(String) {}
     virtual void hasRelationshipStatic(bool) {}
-    virtual void hasRelationshipClientCardinality(const String&) {}
-    virtual void hasRelationshipSupplierCardinality(const String&) {}
+    virtual void hasRelationshipClientCardinality(String) {}
+    virtual void hasRelationshipSupplierCardinality(String) {}
     // `Containment` and `usage_method`.
-    virtual void hasRelationshipContainment(const String&) {}
+    virtual void hasRelationshipContainment(String) {}
     virtual void hasRelationshipFriend(bool) {}
     virtual void inheritanceRelationshipVirtual(bool) {}
     virtual void inheritanceRelationshipFriend(bool) {}
     virtual void instantiationRelationshipFriend(bool) {}
 
     // ---- Use cases, associations, roles -------------------------------------------
-    virtual ModelElement* useCaseBegin(const String& name) { return classBegin(name, kUseCaseKind); }
+    virtual ModelElement* useCaseBegin(String name) { return classBegin(name, kUseCaseKind); }
     virtual void useCaseObject(ModelElement* useCase) { classObject(useCase); }
-    virtual ModelElement* associationBegin(const String&) { return placeholder(); }
+    virtual ModelElement* associationBegin(String) { return placeholder(); }
     virtual void associationObject(ModelElement*) {}
-    virtual void associationAssociationClass(const String&) {}
+    virtual void associationAssociationClass(String) {}
     virtual void associationDerived(bool) {}
-    virtual void associationConstraints(const String&) {}
-    virtual ModelElement* roleBegin(const String&) { return placeholder(); }
+    virtual void associationConstraints(String) {}
+    virtual ModelElement* roleBegin(String) { return placeholder(); }
     virtual void roleObject(ModelElement*) {}
     virtual void roleFriend(bool) {}
     virtual void roleStatic(bool) {}
     virtual void roleIsPrincipal(bool) {}
     virtual void roleIsAggregate(bool) {}
     virtual void roleIsNavigable(bool) {}
-    virtual void roleContainment(const String&) {}
-    virtual void roleConstraints(const String&) {}
-    virtual void roleClientCardinality(const String&) {}
+    virtual void roleContainment(String) {}
+    virtual void roleConstraints(String) {}
+    virtual void roleClientCardinality(String) {}
 
     // ---- Mechanisms, objects, links, messages -------------------------------------
     virtual ModelElement* mechanismBegin() { return placeholder(); }
     virtual void mechanismTag(std::int32_t number) { registerTag(number); }
     virtual void mechanismObject(ModelElement*) {}
-    virtual ModelElement* objectBegin(const String&) { return placeholder(); }
+    virtual ModelElement* objectBegin(String) { return placeholder(); }
     virtual void objectObject(ModelElement*) {}
     virtual void objectMulti(bool) {}
-    virtual void objectPersistence(const String&) {}
+    virtual void objectPersistence(String) {}
     // A `qualified_name` value arrives without its first component.
-    virtual void objectClass(const String&) {}
+    virtual void objectClass(String) {}
     virtual ModelElement* linkBegin() { return placeholder(); }
     virtual ModelElement* objectRelationshipBegin() { return linkBegin(); }
     virtual void linkObject(ModelElement*) {}
@@ -276,61 +276,61 @@ public:
     virtual void linkToOutside(bool);
     virtual void linkFromOutside(bool);
     virtual void linkBidirectional(bool);
-    virtual void linkPlacement(const String&);
+    virtual void linkPlacement(String);
     // `supplier_containment` and `supplier_usage_method`.
-    virtual void linkSupplierContainment(const String&) {}
+    virtual void linkSupplierContainment(String) {}
     // `client_containment` and `client_usage_method`.
-    virtual void linkClientContainment(const String&) {}
-    virtual void linkSupplierVisibility(const String&) {}
-    virtual void linkClientVisibility(const String&) {}
-    virtual ModelElement* messageBegin(const String&) { return placeholder(); }
+    virtual void linkClientContainment(String) {}
+    virtual void linkSupplierVisibility(String) {}
+    virtual void linkClientVisibility(String) {}
+    virtual ModelElement* messageBegin(String) { return placeholder(); }
     virtual void messageObject(ModelElement*) {}
     virtual void messageOrdinal(std::int32_t) {}
-    virtual void messageDir(const String&) {}
-    virtual void messageFrequency(const String&) {}
-    virtual void messageSynchronization(const String&) {}
+    virtual void messageDir(String) {}
+    virtual void messageFrequency(String) {}
+    virtual void messageSynchronization(String) {}
 
     // ---- Physical model (read and ignored) ------------------------------------------
-    virtual ModelElement* rootSubsystemBegin(const String&) { return placeholder(); }
-    virtual ModelElement* rootSubSystemBegin(const String& name) { return rootSubsystemBegin(name); }
+    virtual ModelElement* rootSubsystemBegin(String) { return placeholder(); }
+    virtual ModelElement* rootSubSystemBegin(String name) { return rootSubsystemBegin(name); }
     virtual void rootSubsystemObject(ModelElement*) {}
-    virtual ModelElement* subsystemBegin(const String&) { return placeholder(); }
+    virtual ModelElement* subsystemBegin(String) { return placeholder(); }
     virtual void subsystemObject(ModelElement*) {}
-    virtual ModelElement* moduleBegin(const String&, const String&, const String&) {
+    virtual ModelElement* moduleBegin(String, String, String) {
         return placeholder();
     }
     virtual void moduleObject(ModelElement*) {}
-    virtual ModelElement* processorBegin(const String&) { return placeholder(); }
+    virtual ModelElement* processorBegin(String) { return placeholder(); }
     virtual void processorObject(ModelElement*) {}
-    virtual ModelElement* processBegin(const String&) { return placeholder(); }
+    virtual ModelElement* processBegin(String) { return placeholder(); }
     virtual void processObject(ModelElement*) {}
-    virtual ModelElement* deviceBegin(const String&) { return placeholder(); }
+    virtual ModelElement* deviceBegin(String) { return placeholder(); }
     virtual void deviceObject(ModelElement*) {}
 
     // ---- Diagrams ----------------------------------------------------------------------
-    virtual ModelElement* classDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* classDiagramBegin(String) { return placeholder(); }
     virtual void classDiagramObject(ModelElement*) {}
-    virtual ModelElement* useCaseDiagramBegin(const String& name) { return classDiagramBegin(name); }
+    virtual ModelElement* useCaseDiagramBegin(String name) { return classDiagramBegin(name); }
     virtual void useCaseDiagramObject(ModelElement* diagram) { classDiagramObject(diagram); }
-    virtual ModelElement* tierDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* tierDiagramBegin(String) { return placeholder(); }
     virtual void tierDiagramObject(ModelElement*) {}
     // `Class_Diagram` of the older notation.
-    virtual ModelElement* oldClassDiagramBegin(const String& name) { return classDiagramBegin(name); }
+    virtual ModelElement* oldClassDiagramBegin(String name) { return classDiagramBegin(name); }
     virtual void oldDiagramObject(ModelElement* diagram) { classDiagramObject(diagram); }
     // `Object_Diagram` of the older notation; its end only leaves the stack.
-    virtual ModelElement* oldObjectDiagramBegin(const String& name) {
+    virtual ModelElement* oldObjectDiagramBegin(String name) {
         return objectDiagramBegin(name);
     }
     virtual void oldObjectDiagramObject(ModelElement*) {}
-    virtual ModelElement* objectDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* objectDiagramBegin(String) { return placeholder(); }
     virtual void objectDiagramObject(ModelElement*) {}
-    virtual ModelElement* interactionDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* interactionDiagramBegin(String) { return placeholder(); }
     virtual void interactionDiagramObject(ModelElement*) {}
-    virtual ModelElement* moduleDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* moduleDiagramBegin(String) { return placeholder(); }
     virtual void moduleDiagramObject(ModelElement*) {}
-    virtual ModelElement* processDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* processDiagramBegin(String) { return placeholder(); }
     virtual void processDiagramObject(ModelElement*) {}
-    virtual ModelElement* stateDiagramBegin(const String&) { return placeholder(); }
+    virtual ModelElement* stateDiagramBegin(String) { return placeholder(); }
     virtual void stateDiagramObject(ModelElement*) {}
     // `mechanism_ref @ n` of object and interaction diagrams.
     virtual void diagramMechanismRef(std::int32_t) {}
@@ -344,46 +344,46 @@ public:
     virtual void connectorSupplier(std::int32_t) {}
 
     // ---- Views on class, use-case and tier diagrams ------------------------------------
-    virtual ModelElement* classViewBegin(const String& /*kind*/, const String&) {
+    virtual ModelElement* classViewBegin(String /*kind*/, String) {
         return placeholder();
     }
     virtual void classViewTag(std::int32_t number) { registerTag(number); }
     virtual void classViewObject(ModelElement*) {}
-    virtual ModelElement* useCaseViewBegin(const String& name) { return classViewBegin("Class", name); }
+    virtual ModelElement* useCaseViewBegin(String name) { return classViewBegin("Class", name); }
     virtual void useCaseViewTag(std::int32_t number) { registerTag(number); }
     virtual void useCaseViewObject(ModelElement* view) { classViewObject(view); }
-    virtual ModelElement* categoryViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* categoryViewBegin(String) { return placeholder(); }
     virtual void categoryViewTag(std::int32_t number) { registerTag(number); }
     virtual void categoryViewObject(ModelElement*) {}
-    virtual ModelElement* tierViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* tierViewBegin(String) { return placeholder(); }
     virtual void tierViewObject(ModelElement*) {}
-    virtual ModelElement* hasViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* hasViewBegin(String) { return placeholder(); }
     virtual void hasViewObject(ModelElement*) {}
-    virtual ModelElement* importViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* importViewBegin(String) { return placeholder(); }
     virtual void importViewObject(ModelElement*) {}
-    virtual ModelElement* inheritViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* inheritViewBegin(String) { return placeholder(); }
     virtual void inheritViewObject(ModelElement*) {}
-    virtual ModelElement* instantiateViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* instantiateViewBegin(String) { return placeholder(); }
     virtual void instantiateViewObject(ModelElement*) {}
-    virtual ModelElement* metaclassViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* metaclassViewBegin(String) { return placeholder(); }
     virtual void metaclassViewObject(ModelElement*) {}
-    virtual ModelElement* associationViewBegin(const String&) { return placeholder(); }
-    virtual ModelElement* undefinedViewBegin(const String& name) { return associationViewBegin(name); }
+    virtual ModelElement* associationViewBegin(String) { return placeholder(); }
+    virtual ModelElement* undefinedViewBegin(String name) { return associationViewBegin(name); }
     virtual void associationViewObject(ModelElement*) {}
-    virtual ModelElement* usesViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* usesViewBegin(String) { return placeholder(); }
     virtual void usesViewObject(ModelElement*) {}
-    virtual ModelElement* associationViewNewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* associationViewNewBegin(String) { return placeholder(); }
     virtual void associationViewNewTag(std::int32_t number) { registerTag(number); }
     virtual void associationViewNewObject(ModelElement*) {}
-    virtual ModelElement* roleViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* roleViewBegin(String) { return placeholder(); }
     virtual void roleViewObject(ModelElement*) {}
-    virtual ModelElement* attachViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* attachViewBegin(String) { return placeholder(); }
     virtual void attachViewObject(ModelElement*) {}
-    virtual ModelElement* assocAttachViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* assocAttachViewBegin(String) { return placeholder(); }
     virtual void assocAttachViewObject(ModelElement*) {}
-    virtual ModelElement* assocConstraintViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* assocConstraintViewBegin(String) { return placeholder(); }
     virtual void assocConstraintViewObject(ModelElement*) {}
-    virtual ModelElement* inheritTreeViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* inheritTreeViewBegin(String) { return placeholder(); }
     virtual void inheritTreeViewObject(ModelElement*) {}
     virtual ModelElement* noteViewBegin() { return placeholder(); }
     virtual void noteViewTag(std::int32_t number) { registerTag(number); }
@@ -397,110 +397,110 @@ public:
     virtual ModelElement* itemLabelBegin() { return labelBegin(); }
     virtual void itemLabelObject(ModelElement* label) { labelObject(label); }
     // `label` text of a label.
-    virtual void labelText(const String&) {}
+    virtual void labelText(String) {}
     virtual ModelElement* compartmentBegin() { return placeholder(); }
     virtual void compartmentObject(ModelElement*) {}
     // One text of a `compartmentItems` list.
-    virtual void compartmentItem(const String&) {}
+    virtual void compartmentItem(String) {}
 
     // ---- Items of the older diagram notation ---------------------------------------------
     // The arcs begin before their name is read, so they begin with the empty name.
     virtual ModelElement* containsDiagramArcBegin() { return hasViewBegin(String("")); }
-    virtual void containsDiagramArcNamed(const String&) {}
+    virtual void containsDiagramArcNamed(String) {}
     virtual void containsDiagramArcObject(ModelElement* view) { hasViewObject(view); }
     virtual ModelElement* inheritanceDiagramArcBegin() { return inheritViewBegin(String("")); }
-    virtual void inheritanceDiagramArcNamed(const String&) {}
+    virtual void inheritanceDiagramArcNamed(String) {}
     virtual void inheritanceDiagramArcObject(ModelElement* view) { inheritViewObject(view); }
     virtual ModelElement* instantiationDiagramArcBegin() { return instantiateViewBegin(String("")); }
-    virtual void instantiationDiagramArcNamed(const String&) {}
+    virtual void instantiationDiagramArcNamed(String) {}
     virtual void instantiationDiagramArcObject(ModelElement* view) { instantiateViewObject(view); }
     virtual ModelElement* metaclassDiagramArcBegin() { return metaclassViewBegin(String("")); }
-    virtual void metaclassDiagramArcNamed(const String&) {}
+    virtual void metaclassDiagramArcNamed(String) {}
     virtual void metaclassDiagramArcObject(ModelElement* view) { metaclassViewObject(view); }
     virtual ModelElement* unspecifiedDiagramArcBegin() { return associationViewBegin(String("")); }
-    virtual void unspecifiedDiagramArcNamed(const String&) {}
+    virtual void unspecifiedDiagramArcNamed(String) {}
     virtual void unspecifiedDiagramArcObject(ModelElement* view) { associationViewObject(view); }
     virtual ModelElement* usingDiagramArcBegin() { return usesViewBegin(String("")); }
-    virtual void usingDiagramArcNamed(const String&) {}
+    virtual void usingDiagramArcNamed(String) {}
     virtual void usingDiagramArcObject(ModelElement* view) { usesViewObject(view); }
     virtual ModelElement* objectDiagramArcBegin() { return objectRelViewBegin(String("")); }
     virtual void objectDiagramArcTag(std::int32_t number) { registerTag(number); }
-    virtual void objectDiagramArcNamed(const String&) {}
+    virtual void objectDiagramArcNamed(String) {}
     virtual void objectDiagramArcObject(ModelElement* view) { objectLinkViewObject(view); }
-    virtual ModelElement* nodeDiagramItemBegin(const String&) { return placeholder(); }
+    virtual ModelElement* nodeDiagramItemBegin(String) { return placeholder(); }
     virtual void nodeDiagramItemTag(std::int32_t number) { registerTag(number); }
     virtual void nodeDiagramItemObject(ModelElement*) {}
     virtual ModelElement* messageNodeDiagramItemBegin() { return messViewBegin(String("")); }
-    virtual void messageNodeDiagramItemNamed(const String&) {}
+    virtual void messageNodeDiagramItemNamed(String) {}
     virtual void messageNodeDiagramItemObject(ModelElement* view) { messViewObject(view); }
 
     // ---- Views on object diagrams --------------------------------------------------------
-    virtual ModelElement* objectViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* objectViewBegin(String) { return placeholder(); }
     virtual void objectViewTag(std::int32_t number) { registerTag(number); }
     virtual void objectViewObject(ModelElement*) {}
     virtual void objectViewSubobjects(std::int32_t) {}
-    virtual ModelElement* classInstanceViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* classInstanceViewBegin(String) { return placeholder(); }
     virtual void classInstanceViewTag(std::int32_t number) { registerTag(number); }
     virtual void classInstanceViewObject(ModelElement*) {}
-    virtual ModelElement* objectRelViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* objectRelViewBegin(String) { return placeholder(); }
     virtual void objectRelViewTag(std::int32_t number) { registerTag(number); }
-    virtual ModelElement* linkViewBegin(const String& name) { return objectRelViewBegin(name); }
+    virtual ModelElement* linkViewBegin(String name) { return objectRelViewBegin(name); }
     virtual void linkViewTag(std::int32_t number) { registerTag(number); }
-    virtual ModelElement* selfObjectRelViewBegin(const String& name) {
+    virtual ModelElement* selfObjectRelViewBegin(String name) {
         return objectRelViewBegin(name);
     }
     virtual void selfObjectRelViewTag(std::int32_t number) { registerTag(number); }
-    virtual ModelElement* linkSelfViewBegin(const String& name) { return objectRelViewBegin(name); }
+    virtual ModelElement* linkSelfViewBegin(String name) { return objectRelViewBegin(name); }
     virtual void linkSelfViewTag(std::int32_t number) { registerTag(number); }
     virtual void objectLinkViewObject(ModelElement*) {}
-    virtual ModelElement* messViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* messViewBegin(String) { return placeholder(); }
     virtual void messViewObject(ModelElement*) {}
     // `object_arc @ n` of message views and old message items.
     virtual void messViewObjectArc(std::int32_t) {}
     virtual void messViewDir(std::int32_t) {}
-    virtual ModelElement* dataFlowViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* dataFlowViewBegin(String) { return placeholder(); }
     virtual void dataFlowViewObject(ModelElement*) {}
 
     // ---- Views on interaction diagrams ---------------------------------------------------
-    virtual ModelElement* interObjViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* interObjViewBegin(String) { return placeholder(); }
     virtual void interObjViewTag(std::int32_t number) { registerTag(number); }
     virtual void interObjViewObject(ModelElement*) {}
-    virtual ModelElement* focusOfControlBegin(const String&) { return placeholder(); }
+    virtual ModelElement* focusOfControlBegin(String) { return placeholder(); }
     virtual void focusOfControlTag(std::int32_t number) { registerTag(number); }
     virtual void focusOfControlObject(ModelElement*) {}
-    virtual ModelElement* interMessViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* interMessViewBegin(String) { return placeholder(); }
     virtual void interMessViewObject(ModelElement*) {}
-    virtual ModelElement* selfMessViewBegin(const String& name) { return interMessViewBegin(name); }
+    virtual ModelElement* selfMessViewBegin(String name) { return interMessViewBegin(name); }
     virtual void selfMessViewObject(ModelElement* view) { interMessViewObject(view); }
 
     // ---- Views on module, process and state diagrams (read and ignored) --------------------
-    virtual ModelElement* modViewBegin(const String&, const String&, const String&) {
+    virtual ModelElement* modViewBegin(String, String, String) {
         return placeholder();
     }
     virtual void modViewTag(std::int32_t number) { registerTag(number); }
     virtual void modViewObject(ModelElement*) {}
-    virtual ModelElement* subSysViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* subSysViewBegin(String) { return placeholder(); }
     virtual void subSysViewTag(std::int32_t number) { registerTag(number); }
     virtual void subSysViewObject(ModelElement*) {}
-    virtual ModelElement* modVisViewBegin(const String&) { return placeholder(); }
-    virtual ModelElement* dependencyViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* modVisViewBegin(String) { return placeholder(); }
+    virtual ModelElement* dependencyViewBegin(String) { return placeholder(); }
     virtual void moduleVisibilityViewObject(ModelElement*) {}
-    virtual ModelElement* processorViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* processorViewBegin(String) { return placeholder(); }
     virtual void processorViewTag(std::int32_t number) { registerTag(number); }
     virtual void processorViewObject(ModelElement*) {}
-    virtual ModelElement* deviceViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* deviceViewBegin(String) { return placeholder(); }
     virtual void deviceViewTag(std::int32_t number) { registerTag(number); }
     virtual void deviceViewObject(ModelElement*) {}
-    virtual ModelElement* connectionViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* connectionViewBegin(String) { return placeholder(); }
     virtual void connectionViewObject(ModelElement*) {}
-    virtual ModelElement* stateViewBegin(const String&, const String&) { return placeholder(); }
+    virtual ModelElement* stateViewBegin(String, String) { return placeholder(); }
     virtual void stateViewTag(std::int32_t number) { registerTag(number); }
     virtual void stateViewObject(ModelElement*) {}
-    virtual ModelElement* stateViewShortBegin(const String&) { return placeholder(); }
+    virtual ModelElement* stateViewShortBegin(String) { return placeholder(); }
     virtual void stateViewShortTag(std::int32_t number) { registerTag(number); }
     virtual void stateViewShortObject(ModelElement*) {}
-    virtual ModelElement* selfTransViewBegin(const String&) { return placeholder(); }
-    virtual ModelElement* transViewBegin(const String&) { return placeholder(); }
+    virtual ModelElement* selfTransViewBegin(String) { return placeholder(); }
+    virtual ModelElement* transViewBegin(String) { return placeholder(); }
     virtual void transitionViewObject(ModelElement*) {}
 
 protected:

@@ -79,7 +79,7 @@ void TarvoReader::tarvoFile(ModelElement* context) {
     endFile();
 }
 
-ModelElement* TarvoReader::designBegin(const String& name) {
+ModelElement* TarvoReader::designBegin(String name) {
     GrammarActions::designBegin(name);
     return &beginContext(name);
 }
@@ -96,7 +96,7 @@ void TarvoReader::unitIsLoaded(bool value) {
     }
 }
 
-void TarvoReader::unitFileName(const String& fileName) {
+void TarvoReader::unitFileName(String fileName) {
     if (ModelElement* element = topContext()) {
         reportUnexpectedKind(diagnostics(), applyFileName(*element, fileName));
     }

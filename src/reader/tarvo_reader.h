@@ -44,10 +44,10 @@ public:
     // ---- File-level and unit statements ---------------------------------------------
     ModelElement* fileBegin() override;
     void tarvoFile(ModelElement* context) override;
-    ModelElement* designBegin(const String& name) override;
+    ModelElement* designBegin(String name) override;
     void unitIsUnit(bool value) override;
     void unitIsLoaded(bool value) override;
-    void unitFileName(const String& fileName) override;
+    void unitFileName(String fileName) override;
 
 private:
     // Parses `stream` with a fresh scanner; 0 when it was accepted.

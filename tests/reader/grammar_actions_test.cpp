@@ -148,14 +148,14 @@ class ProtocolRecorder : public GrammarActions {
 public:
     using GrammarActions::GrammarActions;
 
-    ModelElement* operationBegin(const String& name) override { return make("op " + name.str()); }
+    ModelElement* operationBegin(String name) override { return make("op " + name.str()); }
     void operationObject(ModelElement* e) override { log("operationObject", e); }
     ModelElement* semanticInfoBegin() override { return make("info"); }
     void semanticInfoObject(ModelElement* e) override { log("semanticInfoObject", e); }
     void operationPreCondition(ModelElement* e) override { log("operationPreCondition", e); }
     void operationSemantics(ModelElement* e) override { log("operationSemantics", e); }
     ModelElement* stateTransitionBegin() override { return make("transition"); }
-    ModelElement* eventBegin(const String& name) override { return make("event " + name.str()); }
+    ModelElement* eventBegin(String name) override { return make("event " + name.str()); }
     void eventObject(ModelElement* e) override { log("eventObject", e); }
     void stateTransitionEvent(ModelElement* e) override { log("stateTransitionEvent", e); }
     void stateTransitionObject(ModelElement* e) override { log("stateTransitionObject", e); }

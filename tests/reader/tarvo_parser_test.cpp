@@ -141,13 +141,13 @@ public:
         if (point_ == Point::kVersion) stop();
         GrammarActions::headerVersion(version);
     }
-    ModelElement* categoryBegin(const String& name) override {
+    ModelElement* categoryBegin(String name) override {
         if (point_ == Point::kCategoryBegin) stop();
         calls.push_back("categoryBegin " + name.str());
         return placeholder();
     }
     void categoryObject(ModelElement*) override { calls.push_back("categoryObject"); }
-    ModelElement* classBegin(const String& name, std::int32_t) override {
+    ModelElement* classBegin(String name, std::int32_t) override {
         calls.push_back("classBegin " + name.str());
         return placeholder();
     }
@@ -159,7 +159,7 @@ public:
         GrammarActions::classViewTag(number);
         if (point_ == Point::kClassTag) stop();
     }
-    void elementDocumentation(const String& text) override {
+    void elementDocumentation(String text) override {
         calls.push_back("documentation " + text.str());
     }
     void tarvoFile(ModelElement* context) override {
@@ -237,9 +237,9 @@ TEST(TarvoParser, EndsTheProcessWithoutAScanner) {
 class ValueRecorder : public GrammarActions {
 public:
     using GrammarActions::GrammarActions;
-    void relationshipSupplier(const String& name) override { record(name); }
+    void relationshipSupplier(String name) override { record(name); }
     void hasRelationshipStatic(bool value) override { values.push_back(value ? "1" : "0"); }
-    void hasRelationshipSupplierCardinality(const String& text) override { record(text); }
+    void hasRelationshipSupplierCardinality(String text) override { record(text); }
     std::vector<std::string> values;
 
 private:
