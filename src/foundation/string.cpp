@@ -2,17 +2,22 @@
 
 namespace kelvane {
 
-char* String::allocate(std::string_view text) { return allocate(text, std::string_view()); }
-
-char* String::allocate(std::string_view first, std::string_view second) {
+std::uintptr_t String::make(std::string_view first, std::string_view second) {
     const std::size_t length = first.size() + second.size();
+    if (length <= kInlineCapacity) {
+        std::uintptr_t bits = (length << 1) | 1;
+        char* bytes = reinterpret_cast<char*>(&bits) + 1;
+        if (!first.empty()) std::memcpy(bytes, first.data(), first.size());
+        if (!second.empty()) std::memcpy(bytes + first.size(), second.data(), second.size());
+        return bits;
+    }
     char* block = new char[kHeader + length + 1];
     std::memcpy(block, &length, kHeader);
     char* data = block + kHeader;
     if (!first.empty()) std::memcpy(data, first.data(), first.size());
     if (!second.empty()) std::memcpy(data + first.size(), second.data(), second.size());
     data[length] = '\0';
-    return data;
+    return reinterpret_cast<std::uintptr_t>(data);
 }
 
 long String::indexOf(char c) const {
@@ -30,9 +35,9 @@ String& String::operator+=(const String& other) {
 }
 
 String& String::operator+=(std::string_view other) {
-    char* joined = allocate(view(), other);
-    free(data_);
-    data_ = joined;
+    const std::uintptr_t joined = make(view(), other);
+    free(bits_);
+    bits_ = joined;
     return *this;
 }
 
@@ -46,13 +51,13 @@ String operator+(const String& a, const String& b) {
 
 String operator+(const String& a, std::string_view b) {
     String result;
-    result.data_ = String::allocate(a.view(), b);
+    result.bits_ = String::make(a.view(), b);
     return result;
 }
 
 String operator+(std::string_view a, const String& b) {
     String result;
-    result.data_ = String::allocate(a, b.view());
+    result.bits_ = String::make(a, b.view());
     return result;
 }
 

@@ -2,6 +2,7 @@
 // distinct from (and sorts before) an empty text.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,33 +21,34 @@ public:
 
     String() = default;
     String(const char* text) : String(std::string_view(text ? text : "")) {}  // NOLINT: implicit by design
-    String(std::string_view text) : data_(allocate(text)) {}                 // NOLINT
+    String(std::string_view text) : bits_(make(text, std::string_view())) {}  // NOLINT
     String(const std::string& text) : String(std::string_view(text)) {}     // NOLINT
     explicit String(char c) : String(std::string_view(&c, 1)) {}
-    String(const String& other) : data_(other.data_ ? allocate(other.view()) : nullptr) {}
-    String(String&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
+    String(const String& other) : bits_(other.isHeld() ? make(other.view(), std::string_view()) : other.bits_) {}
+    String(String&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     String& operator=(const String& other) {
         if (this != &other) *this = String(other);
         return *this;
     }
     String& operator=(String&& other) noexcept {
-        std::swap(data_, other.data_);
+        std::swap(bits_, other.bits_);
         return *this;
     }
-    ~String() { free(data_); }
+    ~String() { free(bits_); }
 
-    bool isSet() const { return data_ != nullptr; }
-    std::size_t length() const { return data_ ? lengthOf(data_) : 0; }
+    bool isSet() const { return bits_ != 0; }
+    std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
     // Byte at `pos`, or 0 past the end or when not set.
-    char charAt(std::size_t pos) const { return pos < length() ? data_[pos] : '\0'; }
+    char charAt(std::size_t pos) const { return pos < length() ? data()[pos] : '\0'; }
     // First position of `c`, or -1.
     long indexOf(char c) const;
     String substring(std::size_t start, std::size_t count) const;
 
-    std::string_view view() const { return data_ ? std::string_view(data_, lengthOf(data_)) : std::string_view(); }
+    std::string_view view() const { return isSet() ? std::string_view(data(), length()) : std::string_view(); }
     std::string str() const { return std::string(view()); }
-    // Zero-terminated bytes for platform calls; null when not set.
-    const char* c_str() const { return data_; }
+    // Zero-terminated bytes for platform calls; null when not set. Valid while
+    // this String lives unchanged (short texts live inside it).
+    const char* c_str() const { return isSet() ? data() : nullptr; }
 
     String& operator+=(const String& other);
     String& operator+=(std::string_view other);
@@ -77,32 +79,43 @@ public:
         return out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // Hands the bytes over (null when not set) and leaves this not set.
-    Rep* release() { return reinterpret_cast<Rep*>(std::exchange(data_, nullptr)); }
+    // Hands the bytes over (null when not set) and leaves this not set. The
+    // result is only good for adopt().
+    Rep* release() { return reinterpret_cast<Rep*>(std::exchange(bits_, 0)); }
     // Takes over bytes that release() handed out.
     static String adopt(Rep* rep) {
         String result;
-        result.data_ = reinterpret_cast<char*>(rep);
+        result.bits_ = reinterpret_cast<std::uintptr_t>(rep);
         return result;
     }
 
 private:
-    // Models hold millions of texts, most of them never set: one pointer each.
-    // A set text is one block: its length, then the bytes and a terminating
-    // zero; data_ points at the bytes. Not set is null.
+    // Models hold millions of texts, most of them not set or short: one word
+    // each. 0 is not set. A word with its lowest bit set holds a short text
+    // itself: its first byte is the length times two plus one, the bytes and
+    // a terminating zero follow. Otherwise it points at the bytes of a block
+    // that starts with the length and ends with a terminating zero.
+    static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
+    static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
     static constexpr std::size_t kHeader = sizeof(std::size_t);
-    static std::size_t lengthOf(const char* data) {
+
+    bool isInline() const { return (bits_ & 1) != 0; }
+    bool isHeld() const { return bits_ != 0 && !isInline(); }
+    const char* data() const {
+        return isInline() ? reinterpret_cast<const char*>(&bits_) + 1 : reinterpret_cast<const char*>(bits_);
+    }
+    std::size_t heapLength() const {
         std::size_t length;
-        std::memcpy(&length, data - kHeader, kHeader);
+        std::memcpy(&length, reinterpret_cast<const char*>(bits_) - kHeader, kHeader);
         return length;
     }
-    static char* allocate(std::string_view text);
-    static char* allocate(std::string_view first, std::string_view second);
-    static void free(char* data) {
-        if (data) delete[] (data - kHeader);
+    // The word for the text `first` + `second`.
+    static std::uintptr_t make(std::string_view first, std::string_view second);
+    static void free(std::uintptr_t bits) {
+        if (bits != 0 && (bits & 1) == 0) delete[] (reinterpret_cast<char*>(bits) - kHeader);
     }
 
-    char* data_ = nullptr;
+    std::uintptr_t bits_ = 0;
 };
 
 // ELF (PJW) hash of the bytes, each taken as a signed value.

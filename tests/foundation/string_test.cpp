@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "foundation/string.h"
 
@@ -78,6 +80,30 @@ TEST(String, PositionsAndSubstrings) {
     EXPECT_EQ(s.charAt(5), '\0');
     EXPECT_EQ(s.substring(2, 3), String("b=c"));
     EXPECT_TRUE(s.substring(0, 0).isSet());
+}
+
+// Short texts live inside the String, longer ones in a block of their own;
+// every operation must give the same results on both sides of that line.
+TEST(String, ShortAndLongTextsBehaveAlike) {
+    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3)};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        String s(text);
+        EXPECT_TRUE(s.isSet());
+        EXPECT_EQ(s.length(), text.size());
+        EXPECT_EQ(s.view(), text);
+        EXPECT_EQ(s.c_str()[text.size()], '\0');
+        String copy(s);
+        String moved(std::move(copy));
+        EXPECT_EQ(moved, s);
+        EXPECT_FALSE(copy.isSet());  // NOLINT: the moved-from state is part of the contract
+        String grown = s;
+        grown += grown.view();
+        EXPECT_EQ(grown.view(), text + text);
+        String back = String::adopt(String(s).release());
+        EXPECT_EQ(back, s);
+    }
+    EXPECT_EQ(String::adopt(String().release()).isSet(), false);
 }
 
 TEST(ElfHash, KnownValuesAndSignedBytes) {
