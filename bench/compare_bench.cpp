@@ -17,12 +17,8 @@ std::unique_ptr<kelvane::Design> build(const std::string& text) {
     kelvane::bench::ViewBuf buf(text);
     std::istream in(&buf);
     std::ostringstream messages;
-    kelvane::ReadOptions options;
-    options.dictionarySize = kelvane::bench::dictionarySizeNeeded();
-    options.parserMessages = &messages;
-    options.errors = &messages;
     auto design = std::make_unique<kelvane::Design>();
-    if (!design->read(in, options)) throw std::runtime_error(messages.str());
+    if (!design->read(in, kelvane::bench::readOptions(messages))) throw std::runtime_error(messages.str());
     return design;
 }
 

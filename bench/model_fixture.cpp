@@ -71,6 +71,16 @@ const Generated& generated() {
 
 const std::string& baseModel() { return generated().base; }
 const std::string& revisedModel() { return generated().revised; }
-std::size_t dictionarySizeNeeded() { return std::max<std::size_t>(generated().numberedViews, 4000); }
+std::size_t dictionarySizeNeeded() {
+    return std::max<std::size_t>(generated().numberedViews, IdMap::kDefaultCapacity);
+}
+
+ReadOptions readOptions(std::ostream& messages) {
+    ReadOptions options;
+    options.dictionarySize = dictionarySizeNeeded();
+    options.parserMessages = &messages;
+    options.errors = &messages;
+    return options;
+}
 
 }  // namespace kelvane::bench

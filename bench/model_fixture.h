@@ -2,8 +2,11 @@
 // generator into a temporary folder and held in memory.
 #pragma once
 
+#include <ostream>
 #include <streambuf>
 #include <string>
+
+#include "reader/read_options.h"
 
 namespace kelvane::bench {
 
@@ -13,6 +16,8 @@ const std::string& baseModel();
 const std::string& revisedModel();
 // Numbered views in the larger of the two: the -z a read of them needs.
 std::size_t dictionarySizeNeeded();
+// Options for reading either model, with every message going to `messages`.
+ReadOptions readOptions(std::ostream& messages);
 
 // Reads a string in place, so that copying a stream buffer is not measured.
 class ViewBuf : public std::streambuf {

@@ -52,12 +52,8 @@ void BM_Build(benchmark::State& state) {
         ViewBuf buf(baseModel());
         std::istream in(&buf);
         std::ostringstream messages;
-        kelvane::ReadOptions options;
-        options.dictionarySize = kelvane::bench::dictionarySizeNeeded();
-        options.parserMessages = &messages;
-        options.errors = &messages;
         kelvane::Design design;
-        if (!design.read(in, options)) state.SkipWithError(messages.str().c_str());
+        if (!design.read(in, kelvane::bench::readOptions(messages))) state.SkipWithError(messages.str().c_str());
         // The model's release is part of a run too.
     }
     setBytes(state);

@@ -51,9 +51,14 @@ struct InClass {
 };
 
 // A text's users see it only up to its first NUL byte.
-void cutAtNul(std::string& text) {
-    const auto nul = text.find('\0');
-    if (nul != std::string::npos) text.resize(nul);
+std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+void cutAtNul(std::string& text) { text.resize(untilNul(text).size()); }
+
+// End of the run of bytes of class `klass` that starts at `p`, at most `end`.
+const unsigned char* runEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
+    while (p != end && (kClasses[*p] & klass) != 0) ++p;
+    return p;
 }
 
 // Optional minus sign and decimal digits, clamped to the 32-bit range; a
@@ -147,9 +152,8 @@ int TarvoLexer::scanIdentifier(int first) {
     // Most identifiers end inside the chunk they start in: look them up where
     // they lie.
     const unsigned char* const start = source_.cursor() - 1;
-    const unsigned char* p = source_.cursor();
     const unsigned char* const end = source_.limit();
-    while (p != end && (kClasses[*p] & kIdentifierPart) != 0) ++p;
+    const unsigned char* const p = runEnd(source_.cursor(), end, kIdentifierPart);
     if (p != end) {
         source_.moveTo(p);
         const auto length = static_cast<std::size_t>(p - start);
@@ -210,14 +214,11 @@ int TarvoLexer::scanString() {
     // no line break: take it as it lies.
     {
         const unsigned char* const start = source_.cursor();
-        const unsigned char* p = start;
         const unsigned char* const end = source_.limit();
-        while (p != end && (kClasses[*p] & kStringPlain) != 0) ++p;
+        const unsigned char* const p = runEnd(start, end, kStringPlain);
         if (p != end && *p == '"') {
-            std::string_view text(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start));
-            if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-                text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
-            value_.text.assign(text);
+            value_.text.assign(untilNul(
+                std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start))));
             source_.moveTo(p + 1);
             return kString;
         }
