@@ -15,12 +15,12 @@ namespace kelvane {
 
 Category::Category(String name, bool placeholder)
     : CrossRefObject(std::move(name), placeholder),
-      childCategories_(&nameLess<Category>),
-      classes_(&nameLess<Class>),
-      mechanisms_(&nameLess<Mechanism>),
+      childCategories_(&nameLess<Category>, &nameKey<Category>),
+      classes_(&nameLess<Class>, &nameKey<Class>),
+      mechanisms_(&nameLess<Mechanism>, &nameKey<Mechanism>),
       associations_(&uniqueIdLess),
-      classDiagrams_(&elementLess<ClassDiagram>),
-      scenarioDiagrams_(&elementLess<Diagram>) {
+      classDiagrams_(&elementLess<ClassDiagram>, &elementKey<ClassDiagram>),
+      scenarioDiagrams_(&elementLess<Diagram>, &elementKey<Diagram>) {
     pushClassName(kClassName);
 }
 

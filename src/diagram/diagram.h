@@ -47,7 +47,7 @@ public:
     const OwnedSortedCollection<View>& views() const { return views_; }
 
 private:
-    OwnedSortedCollection<View> views_{&elementLess<View>};
+    OwnedSortedCollection<View> views_{&elementLess<View>, &elementKey<View>};
     std::vector<std::unique_ptr<View>> items_;
 };
 

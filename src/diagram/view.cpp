@@ -19,7 +19,7 @@ constexpr std::string_view kCompartmentItem = "Compartment Item";
 }  // namespace
 
 ComponentView::ComponentView(String name)
-    : View(std::move(name)), relationViews_(&elementLess<RelationView>) {
+    : View(std::move(name)), relationViews_(&elementLess<RelationView>, &elementKey<RelationView>) {
     pushClassName(kClassName);
 }
 

@@ -4,16 +4,31 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "foundation/string.h"
+
 namespace kelvane {
+
+// What an order compares first, when it can say so: `group` bytewise, then
+// `name` as String orders it. An order with a sort key must agree with it
+// wherever two keys differ.
+struct SortKey {
+    std::string_view group;
+    const String* name;
+};
 
 template <typename T>
 class SortedCollection {
 public:
     using Less = bool (*)(const T* a, const T* b);
+    using KeyOf = SortKey (*)(const T* item);
 
-    explicit SortedCollection(Less less) : less_(less) {}
+    // With `keyOf`, large collections sort on copies of their keys, so a sort
+    // reads each element once rather than at every comparison.
+    explicit SortedCollection(Less less, KeyOf keyOf = nullptr) : less_(less), keyOf_(keyOf) {}
 
     // Equivalent to inserting before the first element that `item` is less
     // than. Out-of-order additions are buffered and merged on the next read,
@@ -61,12 +76,77 @@ private:
         if (pendingFrom_ == kClean) return;
         auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
         auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
-        std::stable_sort(mid, items_.end(), cmp);
+        if (keyOf_ != nullptr && items_.end() - mid >= kKeyedSortFrom) {
+            sortByKeys(mid, items_.end());
+        } else {
+            std::stable_sort(mid, items_.end(), cmp);
+        }
         std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
         pendingFrom_ = kClean;
     }
 
+    // Below this the elements are in the cache anyway.
+    static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
+
+    // Each entry holds 16 bytes of its name past the prefix that every name
+    // shares, so most comparisons stay in the entry array; ties fall back to
+    // the full order.
+    struct Entry {
+        std::string_view group;
+        std::uint64_t high;
+        std::uint64_t low;
+        T* item;
+    };
+
+    template <typename It>
+    void sortByKeys(It first, It last) const {
+        std::vector<Entry> entries;
+        entries.reserve(static_cast<std::size_t>(last - first));
+        std::vector<const String*> names;
+        names.reserve(entries.capacity());
+        std::string_view shared;
+        bool anyName = false;
+        for (It it = first; it != last; ++it) {
+            const SortKey key = keyOf_(*it);
+            entries.push_back({key.group, 0, 0, *it});
+            names.push_back(key.name);
+            if (!key.name->isSet()) continue;
+            const std::string_view name = key.name->view();
+            if (!anyName) {
+                shared = name;
+                anyName = true;
+            } else {
+                shared = shared.substr(0, std::mismatch(shared.begin(), shared.end(), name.begin(), name.end()).first -
+                                              shared.begin());
+            }
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (names[i]->isSet()) packName(names[i]->view().substr(shared.size()), entries[i]);
+        }
+        std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+            if (a.group != b.group) return a.group < b.group;
+            if (a.high != b.high) return a.high < b.high;
+            if (a.low != b.low) return a.low < b.low;
+            return less_(a.item, b.item);
+        });
+        for (const Entry& e : entries) *first++ = e.item;
+    }
+
+    // The first 16 bytes, big-endian, zero-padded: keys that differ order
+    // their names as String does; a tie (a not-set, empty or longer name
+    // among them) is left to the full order.
+    static void packName(std::string_view tail, Entry& e) {
+        unsigned char bytes[16] = {};
+        std::copy_n(tail.begin(), std::min<std::size_t>(tail.size(), 16), bytes);
+        std::uint64_t high = 0, low = 0;
+        for (int i = 0; i < 8; ++i) high = high << 8 | bytes[i];
+        for (int i = 8; i < 16; ++i) low = low << 8 | bytes[i];
+        e.high = high;
+        e.low = low;
+    }
+
     Less less_;
+    KeyOf keyOf_;
     mutable std::vector<T*> items_;
     // Start of the unsorted tail, or kClean when everything is in order.
     mutable std::size_t pendingFrom_ = kClean;

@@ -15,10 +15,10 @@ namespace kelvane {
 Class::Class(String name, ClassType type, bool placeholder)
     : Category(std::move(name), placeholder),
       classType_(type),
-      attributes_(&nameLess<Attribute>),
-      operations_(&nameLess<Operation>),
-      formalParameters_(&nameLess<Parameter>),
-      nestedClasses_(&nameLess<Class>) {
+      attributes_(&nameLess<Attribute>, &nameKey<Attribute>),
+      operations_(&nameLess<Operation>, &nameKey<Operation>),
+      formalParameters_(&nameLess<Parameter>, &nameKey<Parameter>),
+      nestedClasses_(&nameLess<Class>, &nameKey<Class>) {
     pushClassName(kClassName);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/sorted_collection.h"
 #include "foundation/string.h"
 
 namespace kelvane {
@@ -114,6 +115,16 @@ bool elementLess(const T* a, const T* b) {
 template <std::derived_from<ModelElement> T>
 bool nameLess(const T* a, const T* b) {
     return a->getName() < b->getName();
+}
+
+// The sort keys that elementLess and nameLess agree with.
+template <std::derived_from<ModelElement> T>
+SortKey elementKey(const T* e) {
+    return {e->headClassName(), &e->getName()};
+}
+template <std::derived_from<ModelElement> T>
+SortKey nameKey(const T* e) {
+    return {{}, &e->getName()};
 }
 
 template <typename E>

@@ -9,7 +9,7 @@
 namespace kelvane {
 
 Operation::Operation(String name)
-    : ModelObject(std::move(name)), parameters_(&nameLess<Parameter>) {
+    : ModelObject(std::move(name)), parameters_(&nameLess<Parameter>, &nameKey<Parameter>) {
     pushClassName(kClassName);
 }
 

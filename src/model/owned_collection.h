@@ -15,8 +15,9 @@ template <typename T>
 class OwnedSortedCollection {
 public:
     using Less = typename SortedCollection<T>::Less;
+    using KeyOf = typename SortedCollection<T>::KeyOf;
 
-    explicit OwnedSortedCollection(Less less) : less_(less) {}
+    explicit OwnedSortedCollection(Less less, KeyOf keyOf = nullptr) : less_(less), keyOf_(keyOf) {}
     ~OwnedSortedCollection() { clear(); }
     OwnedSortedCollection(const OwnedSortedCollection&) = delete;
     OwnedSortedCollection& operator=(const OwnedSortedCollection&) = delete;
@@ -24,7 +25,7 @@ public:
     // Takes ownership and inserts after every element not greater than `item`.
     // The sort key of `item` must not change while it is held.
     T& add(std::unique_ptr<T> item) {
-        if (!order_) order_ = std::make_unique<SortedCollection<T>>(less_);
+        if (!order_) order_ = std::make_unique<SortedCollection<T>>(less_, keyOf_);
         order_->add(item.get());
         return *item.release();
     }
@@ -57,6 +58,7 @@ private:
     }
 
     Less less_;
+    KeyOf keyOf_;
     // Holds the elements it orders. Most elements leave most of their
     // collections empty: the order is made on the first addition.
     std::unique_ptr<SortedCollection<T>> order_;

@@ -58,7 +58,7 @@ private:
     bool unit_ = false;
     bool loaded_ = false;
     bool placeholder_ = false;
-    OwnedSortedCollection<Relationship> relationships_{&elementLess<Relationship>};
+    OwnedSortedCollection<Relationship> relationships_{&elementLess<Relationship>, &elementKey<Relationship>};
     // Kept for every supplier, not only for cross-referenced ones, so that no
     // supplier can vanish under a relationship still pointing at it.
     std::vector<Relationship*> referrers_;

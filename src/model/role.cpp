@@ -8,7 +8,7 @@
 
 namespace kelvane {
 
-Role::Role(String name) : Relationship(std::move(name)), keyAttributes_(&nameLess<Attribute>) {
+Role::Role(String name) : Relationship(std::move(name)), keyAttributes_(&nameLess<Attribute>, &nameKey<Attribute>) {
     pushClassName(kClassName);
 }
 

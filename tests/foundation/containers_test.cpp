@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/hash_map.h"
@@ -65,6 +67,57 @@ TEST(SortedCollection, MatchesOneByOneInsertion) {
     }
     ASSERT_EQ(c.length(), reference.size());
     for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(c.itemAt(i), reference[i]) << i;
+}
+
+struct Grouped {
+    std::string_view group;
+    String name;
+    int serial;
+};
+
+bool byGroupThenName(const Grouped* a, const Grouped* b) {
+    if (a->group != b->group) return a->group < b->group;
+    return a->name < b->name;
+}
+
+kelvane::SortKey groupAndName(const Grouped* g) { return {g->group, &g->name}; }
+
+// Large collections sort on packed copies of their keys; the result must be
+// the order of the comparison itself, stable, for names that share long
+// prefixes, differ only past the packed bytes, hold NUL or high bytes, or are
+// empty or not set.
+TEST(SortedCollection, KeyedSortMatchesTheComparison) {
+    const std::string_view groups[] = {"ClassView", "ClassViewX", "NoteView"};
+    const std::string stems[] = {"Logical View::Sales::", "Logical View::Sales::Account",
+                                 std::string("Logical View::Sales::\0\0", 23), "Logical View::Sales::\xE9t\xE9"};
+    std::mt19937 random(11);
+    for (bool sharedPrefix : {true, false}) {
+        std::vector<std::unique_ptr<Grouped>> items;
+        SortedCollection<Grouped> keyed(byGroupThenName, groupAndName);
+        for (int i = 0; i < 3000; ++i) {
+            String name;
+            switch (random() % 8) {
+                case 0: break;  // not set
+                case 1: name = sharedPrefix ? String(stems[0]) : String(""); break;
+                default: {
+                    std::string text = sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
+                    if (random() % 4 == 0) text += "\xC3\xA9";
+                    text += std::to_string(random() % 40);
+                    if (random() % 3 == 0) text += std::string(random() % 20, 'z') + std::to_string(random() % 3);
+                    name = String(text);
+                }
+            }
+            items.push_back(std::make_unique<Grouped>(Grouped{groups[random() % 3], name, i}));
+            keyed.add(items.back().get());
+        }
+        std::vector<Grouped*> expected;
+        for (auto& item : items) expected.push_back(item.get());
+        std::stable_sort(expected.begin(), expected.end(), byGroupThenName);
+        ASSERT_EQ(keyed.length(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial) << "position " << i;
+        }
+    }
 }
 
 TEST(SortedCollection, RemoveTakesTheGivenElement) {

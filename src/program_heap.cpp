@@ -1,0 +1,89 @@
+// The executable's operator new and delete: small objects from one
+// SmallObjectHeap, everything else from malloc.
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
+
+#include "foundation/small_object_heap.h"
+
+namespace {
+
+// Address space only; what a run touches is what it takes.
+constexpr std::size_t kReserve = std::size_t{64} << 30;
+
+// Objects are still freed while statics are destroyed, so the heap never is.
+union ProgramHeap {
+    constexpr ProgramHeap() : heap(kReserve) {}
+    ~ProgramHeap() {}
+    kelvane::SmallObjectHeap heap;
+};
+constinit ProgramHeap program;
+constinit thread_local kelvane::SmallObjectHeap::Cache cache{};
+
+constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+
+// Large blocks (a long text, the array of a big collection) come fresh from
+// the system and are touched once from end to end: huge pages save all but
+// one page fault in 512.
+void adviseHugePages(void* p, std::size_t size) noexcept {
+    const auto start = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+void* allocate(std::size_t size) noexcept {
+    if (void* p = program.heap.allocate(cache, size)) return p;
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p != nullptr && size >= 2 * kHugePage) adviseHugePages(p, size);
+    return p;
+}
+
+void* allocate(std::size_t size, std::align_val_t align) noexcept {
+    const auto a = static_cast<std::size_t>(align);
+    if (a <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return allocate(size);
+    return std::aligned_alloc(a, (size + a) / a * a);  // a multiple of a, never 0
+}
+
+void* allocateOrThrow(std::size_t size) {
+    if (void* p = allocate(size)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateOrThrow(std::size_t size, std::align_val_t align) {
+    if (void* p = allocate(size, align)) return p;
+    throw std::bad_alloc();
+}
+
+void release(void* p) noexcept {
+    if (p != nullptr && !program.heap.deallocate(cache, p)) std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return allocateOrThrow(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return allocateOrThrow(size, align); }
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return allocate(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return allocate(size, align);
+}
+
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }

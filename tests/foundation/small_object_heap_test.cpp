@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "foundation/small_object_heap.h"
+
+using kelvane::SmallObjectHeap;
+
+namespace {
+
+constexpr std::size_t kLargeReserve = std::size_t{1} << 30;
+
+bool filledWith(const void* p, std::size_t size, unsigned char byte) {
+    const auto* bytes = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] != byte) return false;
+    }
+    return true;
+}
+
+TEST(SmallObjectHeap, EverySizeGetsTheSmallestClassThatHoldsIt) {
+    for (std::size_t size = 1; size <= SmallObjectHeap::kMaxSmall; ++size) {
+        const int c = SmallObjectHeap::classOf(size);
+        ASSERT_GE(c, 1) << size;
+        ASSERT_LT(c, SmallObjectHeap::kClasses) << size;
+        ASSERT_GE(SmallObjectHeap::sizeOf(c), size) << size;
+        ASSERT_EQ(SmallObjectHeap::sizeOf(c) % 16, 0u) << size;
+        if (c > 1) {
+            ASSERT_LT(SmallObjectHeap::sizeOf(c - 1), size) << size;
+        }
+    }
+    EXPECT_EQ(SmallObjectHeap::classOf(0), 1);
+    EXPECT_EQ(SmallObjectHeap::sizeOf(SmallObjectHeap::kClasses - 1), SmallObjectHeap::kMaxSmall);
+}
+
+TEST(SmallObjectHeap, ObjectsAreAlignedAndDoNotOverlap) {
+    SmallObjectHeap heap(kLargeReserve);
+    SmallObjectHeap::Cache cache{};
+    struct Block {
+        unsigned char* p;
+        std::size_t size;
+        unsigned char fill;
+    };
+    std::vector<Block> blocks;
+    unsigned char fill = 1;
+    for (std::size_t size : {1, 8, 16, 17, 100, 512, 513, 1000, 4096, 16384}) {
+        for (int i = 0; i < 50; ++i) {
+            auto* p = static_cast<unsigned char*>(heap.allocate(cache, size));
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
+            std::memset(p, fill, size);
+            blocks.push_back({p, size, fill});
+            fill = static_cast<unsigned char>(fill % 250 + 1);
+        }
+    }
+    for (const Block& b : blocks) EXPECT_TRUE(filledWith(b.p, b.size, b.fill));
+    for (const Block& b : blocks) EXPECT_TRUE(heap.deallocate(cache, b.p));
+}
+
+TEST(SmallObjectHeap, FreedObjectIsReusedByItsClassOnly) {
+    SmallObjectHeap heap(kLargeReserve);
+    SmallObjectHeap::Cache cache{};
+    void* small = heap.allocate(cache, 24);
+    void* other = heap.allocate(cache, 200);
+    ASSERT_TRUE(heap.deallocate(cache, small));
+    EXPECT_NE(heap.allocate(cache, 200), small);
+    EXPECT_EQ(heap.allocate(cache, 32), small);  // 24 and 32 share a class
+    EXPECT_NE(other, nullptr);
+}
+
+TEST(SmallObjectHeap, LeavesForeignAndLargeRequestsToTheCaller) {
+    SmallObjectHeap heap(kLargeReserve);
+    SmallObjectHeap::Cache cache{};
+    alignas(16) unsigned char onStack[64] = {};
+    void* fromMalloc = std::malloc(32);
+    EXPECT_FALSE(heap.deallocate(cache, onStack));  // before anything is reserved
+    EXPECT_NE(heap.allocate(cache, 32), nullptr);
+    EXPECT_FALSE(heap.deallocate(cache, onStack));
+    EXPECT_FALSE(heap.deallocate(cache, fromMalloc));
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall + 1), nullptr);
+    std::free(fromMalloc);
+}
+
+TEST(SmallObjectHeap, ReturnsNullWhenTheRangeIsUsedUp) {
+    const std::size_t spans = 4;
+    SmallObjectHeap heap(spans * SmallObjectHeap::kSpan);
+    SmallObjectHeap::Cache cache{};
+    std::set<void*> seen;
+    const std::size_t perSpan = SmallObjectHeap::kSpan / SmallObjectHeap::kMaxSmall;
+    for (std::size_t i = 0; i < spans * perSpan; ++i) {
+        void* p = heap.allocate(cache, SmallObjectHeap::kMaxSmall);
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_TRUE(seen.insert(p).second);
+    }
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall), nullptr);
+    EXPECT_EQ(heap.allocate(cache, 16), nullptr);
+    // What was handed out is still the heap's, and freeing makes room again.
+    void* first = *seen.begin();
+    EXPECT_TRUE(heap.deallocate(cache, first));
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall), first);
+}
+
+// The two reading threads allocate side by side, and an object may be freed
+// by another thread than the one that made it.
+TEST(SmallObjectHeap, ThreadsShareTheHeapAndFreeEachOthersObjects) {
+    SmallObjectHeap heap(kLargeReserve);
+    constexpr int kPerThread = 20000;
+    std::vector<void*> made[2];
+    auto work = [&](int t) {
+        SmallObjectHeap::Cache cache{};
+        for (int i = 0; i < kPerThread; ++i) {
+            const std::size_t size = 16 + static_cast<std::size_t>(i % 40) * 24;
+            auto* p = static_cast<unsigned char*>(heap.allocate(cache, size));
+            std::memset(p, t + 1, size);
+            made[t].push_back(p);
+        }
+    };
+    std::thread a(work, 0), b(work, 1);
+    a.join();
+    b.join();
+    std::set<void*> all(made[0].begin(), made[0].end());
+    all.insert(made[1].begin(), made[1].end());
+    EXPECT_EQ(all.size(), 2u * kPerThread);
+    for (int t = 0; t < 2; ++t) {
+        for (int i = 0; i < kPerThread; ++i) {
+            const std::size_t size = 16 + static_cast<std::size_t>(i % 40) * 24;
+            ASSERT_TRUE(filledWith(made[t][i], size, static_cast<unsigned char>(t + 1)));
+        }
+    }
+    SmallObjectHeap::Cache other{};
+    for (void* p : made[0]) EXPECT_TRUE(heap.deallocate(other, p));
+}
+
+}  // namespace
