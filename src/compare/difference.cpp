@@ -1,5 +1,7 @@
 #include "compare/difference.h"
 
+#include <algorithm>
+
 namespace kelvane {
 
 std::string_view kindText(ChangeKind kind) {
@@ -29,15 +31,23 @@ char sortCode(ChangeKind kind) {
 }
 
 Difference::Difference(ChangeKind kind, const ModelElement* subject)
-    : kind_(kind), subject_(subject) {
-    // The head of the chain, not className(): a class is keyed "Class" whatever its class type.
-    if (subject_ != nullptr) sortKey_ = subject_->headClassName();
-    sortKey_ += kelvane::sortCode(kind_);
-}
+    : kind_(kind),
+      subject_(subject),
+      // The head of the chain, not className(): a class is keyed "Class" whatever its class type.
+      headClassName_(subject != nullptr ? subject->headClassName() : std::string_view()) {}
 
 bool differenceLess(const Difference* a, const Difference* b) {
-    // std::string compares bytes as unsigned values; a proper prefix is smaller.
-    return a->sortKey() < b->sortKey();
+    // The keys are head + code; bytes compare as unsigned values and a proper
+    // prefix is smaller.
+    const auto byte = [](char c) { return static_cast<unsigned char>(c); };
+    const std::string_view ha = a->headClassName_;
+    const std::string_view hb = b->headClassName_;
+    const std::size_t common = std::min(ha.size(), hb.size());
+    if (int c = ha.substr(0, common).compare(hb.substr(0, common)); c != 0) return c < 0;
+    if (ha.size() == hb.size()) return byte(a->sortCode()) < byte(b->sortCode());
+    // One head starts the other: the shorter key's code meets the longer head.
+    if (ha.size() < hb.size()) return byte(a->sortCode()) <= byte(hb[common]);
+    return byte(ha[common]) < byte(b->sortCode());
 }
 
 void PropertyChange::accept(DifferenceVisitor& visitor) const {

@@ -35,7 +35,7 @@ public:
     const ModelElement* subject() const { return subject_; }
     // The subject's head class name (empty without subject) followed by the
     // sort code; siblings are ordered by it bytewise.
-    const std::string& sortKey() const { return sortKey_; }
+    std::string sortKey() const { return std::string(headClassName_) + sortCode(); }
 
     virtual void accept(DifferenceVisitor& visitor) const = 0;
 
@@ -43,9 +43,13 @@ protected:
     Difference(ChangeKind kind, const ModelElement* subject);
 
 private:
+    friend bool differenceLess(const Difference* a, const Difference* b);
+
     ChangeKind kind_;
     const ModelElement* subject_;
-    std::string sortKey_;
+    // The subject's head class name, kept here so that ordering siblings
+    // reads the records alone; class names are static text.
+    std::string_view headClassName_;
 };
 
 // Siblings in key order; equal keys stay in the order they were filed.

@@ -112,13 +112,8 @@ private:
             names.push_back(key.name);
             if (!key.name->isSet()) continue;
             const std::string_view name = key.name->view();
-            if (!anyName) {
-                shared = name;
-                anyName = true;
-            } else {
-                shared = shared.substr(0, std::mismatch(shared.begin(), shared.end(), name.begin(), name.end()).first -
-                                              shared.begin());
-            }
+            shared = anyName ? commonPrefix(shared, name) : name;
+            anyName = true;
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (names[i]->isSet()) packName(names[i]->view().substr(shared.size()), entries[i]);
@@ -130,6 +125,11 @@ private:
             return less_(a.item, b.item);
         });
         for (const Entry& e : entries) *first++ = e.item;
+    }
+
+    static std::string_view commonPrefix(std::string_view a, std::string_view b) {
+        const auto end = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
+        return a.substr(0, static_cast<std::size_t>(end - a.begin()));
     }
 
     // The first 16 bytes, big-endian, zero-padded: keys that differ order

@@ -106,6 +106,31 @@ TEST(Difference, RecordsAreKeptInReportOrder) {
     EXPECT_EQ(childCount(group), 12u);
 }
 
+// Siblings compare head + code without building the key; heads that start
+// one another meet the other's code byte, including an equal byte.
+TEST(Difference, OrderIsTheBytewiseOrderOfTheKeys) {
+    static constexpr ClassNameLink kCl{"Cl", &ModelElement::kClassName};
+    static constexpr ClassNameLink kClass1{"Class1", &ModelElement::kClassName};
+    static constexpr ClassNameLink kClass3{"Class3", &ModelElement::kClassName};
+    static constexpr ClassNameLink kHigh{"Class\xE9", &ModelElement::kClassName};
+    std::vector<std::unique_ptr<Subject>> subjects;
+    std::vector<std::unique_ptr<Difference>> records;
+    records.push_back(makeTextChange("Documentation", "a", "b"));
+    for (const ClassNameLink* link : {&kCl, &kClass, &kClass1, &kClass3, &kHigh, &kClassDiagram}) {
+        subjects.push_back(std::make_unique<Subject>(*link, "x"));
+        const Subject& subject = *subjects.back();
+        records.push_back(std::make_unique<ElementChanged>(subject));
+        records.push_back(std::make_unique<ElementAdded>(subject));
+        records.push_back(std::make_unique<ElementDeleted>(subject));
+    }
+    for (const auto& a : records) {
+        for (const auto& b : records) {
+            EXPECT_EQ(differenceLess(a.get(), b.get()), a->sortKey() < b->sortKey())
+                << a->sortKey() << " / " << b->sortKey();
+        }
+    }
+}
+
 TEST(Difference, GroupsOwnTheirTreeAndTheListKeepsTheSameOrder) {
     Subject root(kCategory, "root");
     Subject cls(kClass, "C");
