@@ -28,9 +28,14 @@ constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
 // the system and are touched once from end to end: huge pages save all but
 // one page fault in 512.
 void adviseHugePages(void* p, std::size_t size) noexcept {
+#if defined(MADV_HUGEPAGE)
     const auto start = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(kHugePage - 1);
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)size;
+#endif
 }
 
 void* allocate(std::size_t size) noexcept {
