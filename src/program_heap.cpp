@@ -1,14 +1,13 @@
 // The executable's operator new and delete: small objects from one
 // SmallObjectHeap, everything else from malloc.
-#include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#include <sys/mman.h>
 
 #include "foundation/small_object_heap.h"
 
 namespace {
+
+using kelvane::SmallObjectHeap;
 
 // Address space only; what a run touches is what it takes.
 constexpr std::size_t kReserve = std::size_t{64} << 30;
@@ -17,31 +16,18 @@ constexpr std::size_t kReserve = std::size_t{64} << 30;
 union ProgramHeap {
     constexpr ProgramHeap() : heap(kReserve) {}
     ~ProgramHeap() {}
-    kelvane::SmallObjectHeap heap;
+    SmallObjectHeap heap;
 };
 constinit ProgramHeap program;
-constinit thread_local kelvane::SmallObjectHeap::Cache cache{};
-
-constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-
-// Large blocks (a long text, the array of a big collection) come fresh from
-// the system and are touched once from end to end: huge pages save all but
-// one page fault in 512.
-void adviseHugePages(void* p, std::size_t size) noexcept {
-#if defined(MADV_HUGEPAGE)
-    const auto start = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(kHugePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)size;
-#endif
-}
+constinit thread_local SmallObjectHeap::Cache cache{};
 
 void* allocate(std::size_t size) noexcept {
     if (void* p = program.heap.allocate(cache, size)) return p;
     void* p = std::malloc(size == 0 ? 1 : size);
-    if (p != nullptr && size >= 2 * kHugePage) adviseHugePages(p, size);
+    // Large blocks (a long text, the array of a big collection) come fresh
+    // from the system and are touched once from end to end: huge pages save
+    // all but one page fault in 512.
+    if (p != nullptr && size >= 2 * SmallObjectHeap::kHugePage) SmallObjectHeap::adviseHugePages(p, size);
     return p;
 }
 

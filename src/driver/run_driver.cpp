@@ -17,10 +17,11 @@ namespace kelvane {
 
 namespace {
 
-// A model is millions of small allocations. By default the allocator extends
-// its heaps a few pages at a time, a system call each (one per page in the
-// heap of the second reading thread); larger steps cost only address space,
-// since untouched pages take no memory.
+// What reaches malloc (the large blocks, or every allocation in a build
+// without the executable's own heap) would grow its heaps a few pages at a
+// time, a system call each (one per page in the heap of the second reading
+// thread); larger steps cost only address space, since untouched pages take
+// no memory.
 void growHeapsInLargeSteps() {
 #if defined(__GLIBC__)
     mallopt(M_TOP_PAD, 64 << 20);

@@ -6,7 +6,6 @@ namespace kelvane {
 
 namespace {
 
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 constexpr std::size_t kSmallestReserve = 256 * 1024 * 1024;
 
 void* map(std::size_t size) {
@@ -15,6 +14,17 @@ void* map(std::size_t size) {
 }
 
 }  // namespace
+
+void SmallObjectHeap::adviseHugePages(void* p, std::size_t size) {
+#if defined(MADV_HUGEPAGE)
+    const auto start = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)size;
+#endif
+}
 
 SmallObjectHeap::~SmallObjectHeap() {
     if (mapping_ != nullptr) munmap(mapping_, mappingSize_);
@@ -38,11 +48,9 @@ bool SmallObjectHeap::reserve() {
         auto* classes = static_cast<std::uint8_t*>(mapping);
         const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(mapping) + spans;
         const std::uintptr_t base = (start + kHugePage - 1) & ~(kHugePage - 1);
-#if defined(MADV_HUGEPAGE)
         // Models touch their memory all over: huge pages save most of the
-        // page faults and TLB misses. Only advice, so a refusal is harmless.
-        madvise(reinterpret_cast<void*>(base), spans * kSpan, MADV_HUGEPAGE);
-#endif
+        // page faults and TLB misses.
+        adviseHugePages(reinterpret_cast<void*>(base), spans * kSpan);
         mapping_ = mapping;
         mappingSize_ = total;
         classes_ = classes;

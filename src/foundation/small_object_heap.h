@@ -20,6 +20,11 @@ public:
     // Class 0 is "none"; 1..32 are 16..512 bytes in steps of 16, 33..52 four
     // steps per doubling up to kMaxSmall.
     static constexpr int kClasses = 53;
+    static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+
+    // Advises the huge pages lying wholly inside [p, p + size) for
+    // transparent huge pages. Only advice: a refusal is harmless.
+    static void adviseHugePages(void* p, std::size_t size);
 
     // One thread's free lists and the unused rest of its current span, per
     // class. Zero is the empty cache, so a thread_local one needs no
