@@ -57,7 +57,8 @@ Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {
 }
 
 Category& Design::defineCategory(const String& name) {
-    const String key = pendingKey(name, Category::kClassName);
+    // Most models define what they name before naming it: no key to build.
+    const String key = pending_.empty() ? String() : pendingKey(name, Category::kClassName);
     if (Category* const* placeholder = pending_.valueOf(key)) {
         Category* category = *placeholder;
         category->setPlaceholder(false);
@@ -74,7 +75,7 @@ Category& Design::defineCategory(const String& name) {
 }
 
 Class& Design::defineClass(const String& name, ClassType type) {
-    const String key = pendingKey(name, Class::kClassName);
+    const String key = pending_.empty() ? String() : pendingKey(name, Class::kClassName);
     if (Category* const* placeholder = pending_.valueOf(key)) {
         Class* cls = asClass(*placeholder);
         cls->setPlaceholder(false);

@@ -17,8 +17,7 @@ bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& in
     // The client end needs no comparison: partners are found among the
     // relation views of partner boxes.
     if (input->supplier() != nullptr && supplier() != nullptr) {
-        rule.text(display_name::kRelationshipTarget, input->supplier()->label(),
-                  supplier()->label());
+        rule.label(display_name::kRelationshipTarget, *input->supplier(), *supplier());
     }
     return rule.unchanged();
 }

@@ -2,33 +2,107 @@
 // at most once and the first binding stays.
 #pragma once
 
-#include <optional>
-#include <unordered_map>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "foundation/string.h"
 
 namespace kelvane {
 
-struct ElfStringHash {
-    std::size_t operator()(const String& key) const { return elfHash(key.view()); }
-};
-
+// Open addressing with linear probing: a model registers hundreds of thousands
+// of names, and a lookup then costs one slot array probe and one key compare
+// instead of a walk through separately allocated nodes. A value pointer from
+// valueOf() is good until the next bind().
 template <typename V>
 class HashMap {
 public:
     // True when `key` was absent and is now bound to `value`.
-    bool bind(const String& key, V value) { return map_.try_emplace(key, std::move(value)).second; }
-    bool isBound(const String& key) const { return map_.find(key) != map_.end(); }
-    const V* valueOf(const String& key) const {
-        auto it = map_.find(key);
-        return it == map_.end() ? nullptr : &it->second;
+    bool bind(const String& key, V value) {
+        const std::uint64_t tag = tagOf(key);
+        if (!slots_.empty()) {
+            if (find(key, tag) != kAbsent) return false;
+        }
+        if ((size_ + 1) * 4 > slots_.size() * 3) grow();
+        std::size_t i = homeOf(tag);
+        while (slots_[i].tag != 0) i = (i + 1) & mask();
+        slots_[i].tag = tag;
+        slots_[i].key = key;
+        slots_[i].value = std::move(value);
+        ++size_;
+        return true;
     }
-    bool unbind(const String& key) { return map_.erase(key) > 0; }
-    void clear() { map_.clear(); }
-    std::size_t size() const { return map_.size(); }
+    bool isBound(const String& key) const { return valueOf(key) != nullptr; }
+    const V* valueOf(const String& key) const {
+        if (size_ == 0) return nullptr;
+        const std::size_t i = find(key, tagOf(key));
+        return i == kAbsent ? nullptr : &slots_[i].value;
+    }
+    bool unbind(const String& key) {
+        if (size_ == 0) return false;
+        std::size_t hole = find(key, tagOf(key));
+        if (hole == kAbsent) return false;
+        // Moves later members of the probe run back into the hole, so every
+        // key stays reachable from its home slot without tombstones.
+        for (std::size_t j = (hole + 1) & mask(); slots_[j].tag != 0; j = (j + 1) & mask()) {
+            const std::size_t home = homeOf(slots_[j].tag);
+            if (((j - home) & mask()) >= ((j - hole) & mask())) {
+                slots_[hole] = std::move(slots_[j]);
+                hole = j;
+            }
+        }
+        slots_[hole] = Slot();
+        --size_;
+        return true;
+    }
+    void clear() {
+        std::vector<Slot>().swap(slots_);
+        size_ = 0;
+        shift_ = 64;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
 
 private:
-    std::unordered_map<String, V, ElfStringHash> map_;
+    struct Slot {
+        std::uint64_t tag = 0;  // 0: free
+        String key;
+        V value{};
+    };
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+    // The ELF hash spread over 64 bits; never 0, so 0 marks a free slot.
+    static std::uint64_t tagOf(const String& key) {
+        return (static_cast<std::uint64_t>(elfHash(key.view())) * 0x9E3779B97F4A7C15ull) | 1;
+    }
+    std::size_t homeOf(std::uint64_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    std::size_t find(const String& key, std::uint64_t tag) const {
+        for (std::size_t i = homeOf(tag);; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.tag == 0) return kAbsent;
+            if (slot.tag == tag && slot.key == key) return i;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
+        shift_ = 64 - static_cast<int>(std::bit_width(slots_.size() - 1));
+        for (Slot& slot : old) {
+            if (slot.tag == 0) continue;
+            std::size_t i = homeOf(slot.tag);
+            while (slots_[i].tag != 0) i = (i + 1) & mask();
+            slots_[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+    // 64 minus the bits of a slot index: the home slot is the tag's top bits.
+    int shift_ = 64;
 };
 
 }  // namespace kelvane

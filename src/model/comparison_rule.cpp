@@ -27,10 +27,28 @@ void ComparisonRule::reference(std::string_view boundName, const ModelElement* i
                                const ModelElement* referenceElement, std::string_view fallbackName,
                                const String& inputText, const String& referenceText) {
     if (inputElement != nullptr && referenceElement != nullptr) {
-        text(boundName, inputElement->qualifiedLabel(), referenceElement->qualifiedLabel());
+        labels(boundName, *inputElement, *referenceElement, &ModelElement::appendQualifiedLabel);
     } else {
         text(fallbackName, inputText, referenceText);
     }
+}
+
+void ComparisonRule::label(std::string_view displayName, const ModelElement& input,
+                           const ModelElement& reference) {
+    labels(displayName, input, reference, &ModelElement::appendLabel);
+}
+
+void ComparisonRule::labels(std::string_view displayName, const ModelElement& input,
+                            const ModelElement& reference, AppendLabel append) {
+    // Nearly every pair names the same element: compare the labels in reused
+    // buffers and make Strings only for a change.
+    thread_local std::string inputLabel;
+    thread_local std::string referenceLabel;
+    inputLabel.clear();
+    referenceLabel.clear();
+    (input.*append)(inputLabel);
+    (reference.*append)(referenceLabel);
+    if (inputLabel != referenceLabel) text(displayName, String(inputLabel), String(referenceLabel));
 }
 
 }  // namespace kelvane

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "build/enumerations.h"
@@ -28,6 +29,8 @@ public:
                      const EnumerationValue& reference);
     void boolean(std::string_view displayName, bool input, bool reference);
     void integer(std::string_view displayName, std::int64_t input, std::int64_t reference);
+    // The labels of two bound elements (ModelElement::label).
+    void label(std::string_view displayName, const ModelElement& input, const ModelElement& reference);
     // A property that names another element: its qualified label when both
     // sides are bound, else the stored names under the fallback display name.
     void reference(std::string_view boundName, const ModelElement* inputElement,
@@ -39,6 +42,10 @@ public:
     bool unchanged() const { return childCount(into_) == before_; }
 
 private:
+    using AppendLabel = void (ModelElement::*)(std::string&) const;
+    void labels(std::string_view displayName, const ModelElement& input, const ModelElement& reference,
+                AppendLabel append);
+
     DifferenceGroup& into_;
     std::size_t before_;
 };

@@ -10,7 +10,15 @@ bool ModelElement::compare(const ModelElement&, DifferenceGroup&, const Comparis
     return true;
 }
 
-String ModelElement::label() const { return name_ + " [" + String(className()) + "]"; }
+String ModelElement::label() const {
+    std::string text;
+    appendLabel(text);
+    return String(text);
+}
+
+void ModelElement::appendLabel(std::string& out) const {
+    out.append(name_.view()).append(" [").append(className()).append("]");
+}
 
 String ModelElement::qualifiedName() const {
     if (owner_ == nullptr) return name_;
@@ -18,8 +26,14 @@ String ModelElement::qualifiedName() const {
 }
 
 String ModelElement::qualifiedLabel() const {
-    if (owner_ == nullptr) return label();
-    return owner_->getName() + "::" + label();
+    std::string text;
+    appendQualifiedLabel(text);
+    return String(text);
+}
+
+void ModelElement::appendQualifiedLabel(std::string& out) const {
+    if (owner_ != nullptr) out.append(owner_->getName().view()).append("::");
+    appendLabel(out);
 }
 
 void ModelElement::accept(ElementVisitor&) const {}

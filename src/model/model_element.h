@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -40,12 +41,16 @@ public:
     virtual bool compare(const ModelElement& input, DifferenceGroup& into,
                          const ComparisonContext& context) const;
     // Name, " [", className(), "]".
-    virtual String label() const;
+    String label() const;
+    // The label's bytes appended to `out`, for comparisons that should not
+    // build a String per element.
+    void appendLabel(std::string& out) const;
     // Name of the most derived class; a class reports its class type instead.
     virtual std::string_view className() const { return classNames_->name; }
     // Prefixed with the owner's plain name and "::"; one owner level only.
     virtual String qualifiedName() const;
-    virtual String qualifiedLabel() const;
+    String qualifiedLabel() const;
+    void appendQualifiedLabel(std::string& out) const;
     virtual void accept(ElementVisitor& visitor) const;
     // The element of the same identity in the other model, or null.
     virtual const ModelElement* findCounterpart(const Design& other) const;

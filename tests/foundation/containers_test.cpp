@@ -160,4 +160,45 @@ TEST(HashMap, CopiesAreIndependent) {
     EXPECT_FALSE(original.isBound("B"));
 }
 
+// Keys that hash alike share a probe run; unbinding from the middle of a run
+// (and of runs that wrap past the end of the table) must leave every other
+// key reachable and each value with its own key.
+TEST(HashMap, UnbindingKeepsTheOtherKeysReachable) {
+    std::vector<String> keys;
+    for (int i = 0; i < 5; ++i) {
+        // "az", "bj", "cZ", "dJ", "e:" all have the same hash.
+        keys.push_back(String(std::string{static_cast<char>('a' + i), static_cast<char>('z' - 16 * i)}));
+    }
+    for (int i = 0; i < 3000; ++i) keys.push_back(String("key" + std::to_string(i)));
+    HashMap<int> map;
+    for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(map.bind(keys[i], static_cast<int>(i)));
+
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+    std::vector<bool> bound(keys.size(), true);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        if (n % 2 == 0) {
+            ASSERT_TRUE(map.unbind(keys[order[n]]));
+            bound[order[n]] = false;
+        }
+        if (n % 500 == 0 || n < 10) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                const int* value = map.valueOf(keys[i]);
+                ASSERT_EQ(value != nullptr, static_cast<bool>(bound[i])) << keys[i];
+                if (value != nullptr) {
+                    ASSERT_EQ(*value, static_cast<int>(i));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(map.size(), keys.size() / 2);
+    EXPECT_FALSE(map.unbind(keys[order[0]]));
+    EXPECT_TRUE(map.bind(keys[order[0]], -1));
+    EXPECT_EQ(*map.valueOf(keys[order[0]]), -1);
+    map.clear();
+    EXPECT_FALSE(map.isBound(keys[order[1]]));
+    EXPECT_TRUE(map.bind(keys[order[1]], 7));
+}
+
 }  // namespace
