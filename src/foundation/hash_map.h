@@ -22,9 +22,7 @@ public:
     // True when `key` was absent and is now bound to `value`.
     bool bind(const String& key, V value) {
         const std::uint64_t tag = tagOf(key);
-        if (!slots_.empty()) {
-            if (find(key, tag) != kAbsent) return false;
-        }
+        if (!slots_.empty() && find(key, tag) != kAbsent) return false;
         if ((size_ + 1) * 4 > slots_.size() * 3) grow();
         std::size_t i = homeOf(tag);
         while (slots_[i].tag != 0) i = (i + 1) & mask();
