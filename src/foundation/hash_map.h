@@ -1,5 +1,5 @@
-// A map from text keys to values, searched but never listed; a key is bound
-// at most once and the first binding stays.
+// A map from keys (texts, or numbers) to values, searched but never listed; a
+// key is bound at most once and the first binding stays.
 #pragma once
 
 #include <bit>
@@ -12,36 +12,42 @@
 
 namespace kelvane {
 
+inline std::uint64_t keyHash(const String& key) { return elfHash(key.view()); }
+inline std::uint64_t keyHash(std::int32_t key) { return static_cast<std::uint32_t>(key); }
+
 // Open addressing with linear probing: a model registers hundreds of thousands
 // of names, and a lookup then costs one slot array probe and one key compare
 // instead of a walk through separately allocated nodes. A value pointer from
 // valueOf() is good until the next bind().
-template <typename V>
+template <typename V, typename K = String>
 class HashMap {
 public:
     // True when `key` was absent and is now bound to `value`.
-    bool bind(const String& key, V value) {
+    bool bind(const K& key, V value) {
         const std::uint64_t tag = tagOf(key);
-        if (!slots_.empty() && find(key, tag) != kAbsent) return false;
-        if ((size_ + 1) * 4 > slots_.size() * 3) grow();
-        std::size_t i = homeOf(tag);
-        while (slots_[i].tag != 0) i = (i + 1) & mask();
+        if (slots_.empty()) grow();
+        std::size_t i = probe(key, tag);
+        if (slots_[i].tag != 0) return false;
+        if ((size_ + 1) * 4 > slots_.size() * 3) {
+            grow();
+            i = probe(key, tag);
+        }
         slots_[i].tag = tag;
         slots_[i].key = key;
         slots_[i].value = std::move(value);
         ++size_;
         return true;
     }
-    bool isBound(const String& key) const { return valueOf(key) != nullptr; }
-    const V* valueOf(const String& key) const {
+    bool isBound(const K& key) const { return valueOf(key) != nullptr; }
+    const V* valueOf(const K& key) const {
         if (size_ == 0) return nullptr;
-        const std::size_t i = find(key, tagOf(key));
-        return i == kAbsent ? nullptr : &slots_[i].value;
+        const Slot& slot = slots_[probe(key, tagOf(key))];
+        return slot.tag == 0 ? nullptr : &slot.value;
     }
-    bool unbind(const String& key) {
+    bool unbind(const K& key) {
         if (size_ == 0) return false;
-        std::size_t hole = find(key, tagOf(key));
-        if (hole == kAbsent) return false;
+        std::size_t hole = probe(key, tagOf(key));
+        if (slots_[hole].tag == 0) return false;
         // Moves later members of the probe run back into the hole, so every
         // key stays reachable from its home slot without tombstones.
         for (std::size_t j = (hole + 1) & mask(); slots_[j].tag != 0; j = (j + 1) & mask()) {
@@ -55,10 +61,10 @@ public:
         --size_;
         return true;
     }
+    // Frees the table too: a map emptied after a large model holds no memory.
     void clear() {
         std::vector<Slot>().swap(slots_);
         size_ = 0;
-        shift_ = 64;
     }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -66,34 +72,27 @@ public:
 private:
     struct Slot {
         std::uint64_t tag = 0;  // 0: free
-        String key;
+        K key{};
         V value{};
     };
-    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
-    // The ELF hash spread over 64 bits; never 0, so 0 marks a free slot.
-    static std::uint64_t tagOf(const String& key) {
-        return (static_cast<std::uint64_t>(elfHash(key.view())) * 0x9E3779B97F4A7C15ull) | 1;
-    }
+    // The key's hash spread over 64 bits; never 0, so 0 marks a free slot.
+    static std::uint64_t tagOf(const K& key) { return (keyHash(key) * 0x9E3779B97F4A7C15ull) | 1; }
     std::size_t homeOf(std::uint64_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
     std::size_t mask() const { return slots_.size() - 1; }
 
-    std::size_t find(const String& key, std::uint64_t tag) const {
-        for (std::size_t i = homeOf(tag);; i = (i + 1) & mask()) {
-            const Slot& slot = slots_[i];
-            if (slot.tag == 0) return kAbsent;
-            if (slot.tag == tag && slot.key == key) return i;
-        }
+    // The slot holding `key`, or the free slot that ends its probe run.
+    std::size_t probe(const K& key, std::uint64_t tag) const {
+        std::size_t i = homeOf(tag);
+        while (slots_[i].tag != 0 && !(slots_[i].tag == tag && slots_[i].key == key)) i = (i + 1) & mask();
+        return i;
     }
 
     void grow() {
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
         shift_ = 64 - static_cast<int>(std::bit_width(slots_.size() - 1));
         for (Slot& slot : old) {
-            if (slot.tag == 0) continue;
-            std::size_t i = homeOf(slot.tag);
-            while (slots_[i].tag != 0) i = (i + 1) & mask();
-            slots_[i] = std::move(slot);
+            if (slot.tag != 0) slots_[probe(slot.key, slot.tag)] = std::move(slot);
         }
     }
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "foundation/hash_map.h"
 
 namespace kelvane {
 
@@ -29,27 +30,13 @@ public:
     // The element registered under `number`, or null.
     ModelElement* lookup(std::int32_t number) const;
 
-    void clear();
-    std::size_t size() const { return size_; }
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
     std::size_t capacity() const { return capacity_; }
 
 private:
-    // Open addressing with linear probing: one probe of a flat array per
-    // lookup, and no allocation per number.
-    struct Slot {
-        ModelElement* element = nullptr;
-        std::int32_t number = 0;
-        bool used = false;
-    };
-    std::size_t homeOf(std::int32_t number) const;
-    // The slot holding `number`, or the free slot where it belongs.
-    std::size_t probe(std::int32_t number) const;
-    void grow();
-
     std::size_t capacity_;
-    std::size_t size_ = 0;
-    std::vector<Slot> slots_;
-    int shift_ = 0;
+    HashMap<ModelElement*, std::int32_t> entries_;
 };
 
 }  // namespace kelvane
