@@ -1,5 +1,7 @@
 #include "compare/category.h"
 
+#include <vector>
+
 #include "compare/design.h"
 #include "compare/walk.h"
 #include "diagram/diagram.h"
@@ -24,12 +26,28 @@ Category::Category(String name, bool placeholder)
     pushClassName(kClassName);
 }
 
-Category::~Category() = default;
+Category::~Category() {
+    // Categories nested through unit files can be deeper than the stack: the
+    // subtree is taken down one category at a time, each left without child
+    // categories of its own before it goes.
+    std::vector<std::unique_ptr<Category>> doomed;
+    const auto keep = [&doomed](std::unique_ptr<Category> child) {
+        doomed.push_back(std::move(child));
+    };
+    childCategories_.releaseAll(keep);
+    while (!doomed.empty()) {
+        std::unique_ptr<Category> category = std::move(doomed.back());
+        doomed.pop_back();
+        category->childCategories_.releaseAll(keep);
+    }
+}
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
                        const ComparisonContext& context) const {
     const Category* input = asCategory(&inputElement);
     if (input == nullptr) return true;
+    const std::size_t before = childCount(into);
+    CategoryWalk::Scope walk(context, into);
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
     rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
@@ -47,7 +65,8 @@ bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
                       context);
     }
     compareSorted(input->childCategories(), childCategories(), &nameLess<Category>, into, context);
-    return rule.unchanged();
+    walk.finish();
+    return childCount(into) == before;
 }
 
 void Category::accept(ElementVisitor& visitor) const { visitor.visitCategory(*this); }
@@ -60,7 +79,8 @@ void Category::compareContents(const ComparisonContext& context, DifferenceGroup
     // Moved children are compared with their old selves; the rest are listed
     // with their own contents. Relationships are not listed, and diagrams are
     // listed even when the walk skips them.
-    for (const Category* child : childCategories_) recordUnmatchedInput(*child, record, context);
+    CategoryWalk::Scope walk(context, record);
+    for (const Category* child : childCategories_) recordUnmatchedCategory(*child, record, context);
     for (const Class* child : classes_) recordUnmatchedInput(*child, record, context);
     for (const Association* child : associations_) recordUnmatchedInput(*child, record, context);
     for (const Mechanism* child : mechanisms_)
@@ -69,6 +89,7 @@ void Category::compareContents(const ComparisonContext& context, DifferenceGroup
         addDifference(record, std::make_unique<ElementAdded>(*child));
     for (const Diagram* child : scenarioDiagrams_)
         addDifference(record, std::make_unique<ElementAdded>(*child));
+    walk.finish();
 }
 
 namespace {

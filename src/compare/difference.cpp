@@ -1,6 +1,7 @@
 #include "compare/difference.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kelvane {
 
@@ -67,6 +68,26 @@ void ElementChanged::accept(DifferenceVisitor& visitor) const {
 }
 void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitElementAdded(*this); }
 void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
+
+DifferenceGroup::~DifferenceGroup() {
+    std::vector<std::unique_ptr<Difference>> doomed;
+    const auto keep = [&doomed](std::unique_ptr<Difference> record) {
+        doomed.push_back(std::move(record));
+    };
+    children_.releaseAll(keep);
+    while (!doomed.empty()) {
+        std::unique_ptr<Difference> record = std::move(doomed.back());
+        doomed.pop_back();
+        if (auto* group = dynamic_cast<DifferenceGroup*>(record.get()))
+            group->children_.releaseAll(keep);
+    }
+}
+
+void eraseDifferences(DifferenceGroup& group,
+                      const std::unordered_set<const Difference*>& doomed) {
+    group.children_.destroyIf(
+        [&doomed](const Difference* record) { return doomed.contains(record); });
+}
 
 void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record) {
     if (record != nullptr) group.children_.add(std::move(record));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "foundation/string.h"
 #include "model/model_element.h"
@@ -121,6 +122,10 @@ public:
 // A record that holds the records found inside its subject.
 class DifferenceGroup : public Difference {
 public:
+    // Records nest as deep as the categories they are about: the tree below
+    // is taken down one record at a time instead of by recursion.
+    ~DifferenceGroup() override;
+
     const DifferenceCollection& children() const { return children_; }
 
 protected:
@@ -128,6 +133,8 @@ protected:
 
 private:
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
+    friend void eraseDifferences(DifferenceGroup& group,
+                                 const std::unordered_set<const Difference*>& doomed);
 
     DifferenceCollection children_{&differenceLess};
 };
@@ -179,6 +186,8 @@ private:
 // (a property that did not change) files nothing.
 void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
+// Destroys the records directly below `group` that are among `doomed`.
+void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed);
 // Records directly below `group`; a rule compares it before and after to tell
 // whether it found anything.
 std::size_t childCount(const DifferenceGroup& group);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "compare/category.h"
 #include "diagram/diagram.h"
@@ -149,14 +150,17 @@ void ChangeWriter::visitInteractionDiagram(const InteractionDiagram& element) {
 
 namespace {
 
-void writeChildren(ReportContext& context, const DifferenceGroup& group) {
-    ReportContext::Nested nested(context);
-    for (const Difference* child : group.children()) writeRecord(context, *child);
-}
-
+// Writes the line of one record; children() then names the group whose
+// records follow one level deeper, if any.
 class RecordWriter final : public DifferenceVisitor {
 public:
     explicit RecordWriter(ReportContext& context) : context_(context) {}
+
+    const DifferenceGroup* write(const Difference& record) {
+        children_ = nullptr;
+        record.accept(*this);
+        return children_;
+    }
 
     void visitPropertyChange(const PropertyChange& record) override {
         std::ostream& out = context_.beginLine();
@@ -185,13 +189,13 @@ public:
     void visitElementChanged(const ElementChanged& record) override {
         ChangeWriter writer(context_);
         record.subject()->accept(writer);
-        if (writer.printChildren()) writeChildren(context_, record);
+        if (writer.printChildren()) children_ = &record;
     }
 
     void visitElementAdded(const ElementAdded& record) override {
         AddWriter writer(context_);
         record.subject()->accept(writer);
-        writeChildren(context_, record);
+        children_ = &record;
     }
 
     void visitElementMoved(const ElementMoved& record) override {
@@ -206,18 +210,42 @@ public:
         else
             out << " \"\"";
         out << '\n';
-        writeChildren(context_, record);
+        children_ = &record;
     }
 
 private:
     ReportContext& context_;
+    const DifferenceGroup* children_ = nullptr;
 };
 
 }  // namespace
 
 void writeRecord(ReportContext& context, const Difference& record) {
+    // Records nest as deep as the categories they are about, which can be
+    // deeper than the stack: the levels below are kept here instead.
+    struct Level {
+        const DifferenceGroup* group;
+        std::size_t next;
+    };
+    std::vector<Level> levels;
     RecordWriter writer(context);
-    record.accept(writer);
+    const auto write = [&](const Difference& one) {
+        const DifferenceGroup* group = writer.write(one);
+        if (group == nullptr || group->children().empty()) return;
+        context.enter();
+        levels.push_back({group, 0});
+    };
+    write(record);
+    while (!levels.empty()) {
+        const DifferenceCollection& children = levels.back().group->children();
+        const std::size_t next = levels.back().next++;
+        if (next < children.length()) {
+            write(*children.itemAt(next));
+        } else {
+            context.leave();
+            levels.pop_back();
+        }
+    }
 }
 
 void writeDifferences(std::ostream& out, const DifferenceList& differences, ReportScope scope) {

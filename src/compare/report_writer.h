@@ -36,11 +36,14 @@ public:
     int depth() const { return depth_; }
     const ReportDetails& details() const { return details_; }
 
+    void enter() { ++depth_; }
+    void leave() { --depth_; }
+
     // One level deeper for as long as it lives.
     class Nested {
     public:
-        explicit Nested(ReportContext& context) : context_(context) { ++context_.depth_; }
-        ~Nested() { --context_.depth_; }
+        explicit Nested(ReportContext& context) : context_(context) { context_.enter(); }
+        ~Nested() { context_.leave(); }
         Nested(const Nested&) = delete;
         Nested& operator=(const Nested&) = delete;
 

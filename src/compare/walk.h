@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
+#include "compare/category_walk.h"
 #include "compare/difference.h"
 #include "foundation/sorted_collection.h"
 #include "model/model_element.h"
@@ -11,6 +13,7 @@
 
 namespace kelvane {
 
+class Category;
 class Design;
 
 struct CompareOptions {
@@ -30,11 +33,16 @@ public:
     // The model whose elements receive `compare` (old state).
     const Design& reference() const { return reference_; }
     bool skipDiagrams() const { return options_.skipDiagrams; }
+    // The walk of category trees under way, if any.
+    CategoryWalk* walk() const { return walk_; }
 
 private:
+    friend class CategoryWalk::Scope;
+
     const Design& input_;
     const Design& reference_;
     CompareOptions options_;
+    mutable CategoryWalk* walk_ = nullptr;
 };
 
 // Compares a pair of the same identity; files an ElementChanged about
@@ -50,9 +58,20 @@ void recordUnmatchedInput(const ModelElement& input, DifferenceGroup& into,
 void recordUnmatchedReference(const ModelElement& reference, DifferenceGroup& into,
                               const ComparisonContext& context);
 
+// Child categories go through the walk of category trees, the rest at once.
+template <typename T>
+void recordUnmatched(const T& input, DifferenceGroup& into, const ComparisonContext& context) {
+    if constexpr (std::is_same_v<T, Category>) {
+        recordUnmatchedCategory(input, into, context);
+    } else {
+        recordUnmatchedInput(input, into, context);
+    }
+}
+
 // Walks both collections in their common order `less` (the order they are
 // sorted by); elements with equal keys are paired in collection order.
-// True when nothing was added to `into`.
+// True when nothing was added to `into` (child categories: before the walk of
+// category trees drops the pairs it found equal).
 template <typename T>
 bool compareSorted(const SortedCollection<T>& input, const SortedCollection<T>& reference,
                    typename SortedCollection<T>::Less less, DifferenceGroup& into,
@@ -69,16 +88,20 @@ bool compareSorted(const SortedCollection<T>& input, const SortedCollection<T>& 
             recordUnmatchedReference(*ref, into, context);
             ++r;
         } else if (less(in, ref)) {
-            recordUnmatchedInput(*in, into, context);
+            recordUnmatched(*in, into, context);
             ++i;
         } else {
-            comparePair(*ref, *in, into, context);
+            if constexpr (std::is_same_v<T, Category>) {
+                compareCategoryPair(*ref, *in, into, context);
+            } else {
+                comparePair(*ref, *in, into, context);
+            }
             ++i;
             ++r;
         }
     }
     for (; r < referenceLength; ++r) recordUnmatchedReference(*reference.itemAt(r), into, context);
-    for (; i < inputLength; ++i) recordUnmatchedInput(*input.itemAt(i), into, context);
+    for (; i < inputLength; ++i) recordUnmatched(*input.itemAt(i), into, context);
     return childCount(into) == before;
 }
 

@@ -66,6 +66,13 @@ public:
         pendingFrom_ = kClean;
     }
 
+    // Removes every element `unwanted` answers true for; the rest keep their order.
+    template <typename Pred>
+    void eraseIf(Pred unwanted) {
+        settle();
+        std::erase_if(items_, unwanted);
+    }
+
     auto begin() const { settle(); return items_.cbegin(); }
     auto end() const { settle(); return items_.cend(); }
 

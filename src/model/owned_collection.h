@@ -35,6 +35,25 @@ public:
         return std::unique_ptr<T>(order_ ? order_->take(item) : nullptr);
     }
 
+    // Destroys the elements `doomed` answers true for; the rest keep their order.
+    template <typename Pred>
+    void destroyIf(Pred doomed) {
+        if (!order_) return;
+        order_->eraseIf([&doomed](T* item) {
+            if (!doomed(static_cast<const T*>(item))) return false;
+            delete item;
+            return true;
+        });
+    }
+
+    // Empties the collection, handing each element to `take` in order.
+    template <typename Take>
+    void releaseAll(Take take) {
+        std::unique_ptr<SortedCollection<T>> held = std::move(order_);
+        if (!held) return;
+        for (T* item : *held) take(std::unique_ptr<T>(item));
+    }
+
     std::size_t length() const { return sorted().length(); }
     bool empty() const { return sorted().empty(); }
     T* itemAt(std::size_t pos) const { return sorted().itemAt(pos); }

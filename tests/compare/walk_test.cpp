@@ -184,6 +184,33 @@ const std::vector<WalkCase>& walkCases() {
          "Category \"<Root>\" (Public) Modified\n"
          "   Class \"Outer::Inner\" relocated from Class \"Outer\"\n"},
 
+        {"unchanged categories drop out at every level, also below a moved one",
+         [](ModelPair& m) {
+             for (testing::ModelBuilder* b : {&m.ref, &m.in}) {
+                 b->category(b->category(b->category("A"), "A1"), "A2");
+                 Category& b1 = b->category(b->category("B"), "B1");
+                 b->category(b1, "Quiet");
+                 b->category(b1, "B2");
+             }
+             m.ref.cls(*m.reference.lookupCategory("B2"), "Old");
+             m.in.cls(*m.input.lookupCategory("B2"), "New");
+             Category& moved = m.ref.category(*m.reference.lookupCategory("A1"), "Mv");
+             m.ref.category(m.ref.category(moved, "Still"), "Deeper");
+             m.ref.category(moved, "Kid");
+             Category& movedIn = m.in.category("Mv");
+             m.in.category(m.in.category(movedIn, "Still"), "Deeper");
+             m.in.cls(m.in.category(movedIn, "Kid"), "K");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"Mv\" relocated from Category \"A1\"\n"
+         "      Category \"Kid\" (Public) Modified\n"
+         "         Class \"K\" (Public) Added\n"
+         "   Category \"B\" (Public) Modified\n"
+         "      Category \"B1\" (Public) Modified\n"
+         "         Category \"B2\" (Public) Modified\n"
+         "            Class \"Old\" (Public) Deleted\n"
+         "            Class \"New\" (Public) Added\n"},
+
         {"root categories are paired whatever their names",
          [](ModelPair& m) {
              m.ref.root().setName("Logical View");
@@ -245,6 +272,29 @@ TEST(Walk, RecordsPointIntoTheRightModel) {
     const auto& moved = dynamic_cast<const ElementMoved&>(*b.children().itemAt(0));
     EXPECT_EQ(moved.subject(), &newOrder);
     EXPECT_EQ(&moved.counterpart(), &oldOrder);
+}
+
+// Far deeper than the stack: comparing, writing and freeing the models and
+// their records must not take a frame per level.
+TEST(Walk, ChainsDeeperThanTheStackAreComparedWrittenAndFreed) {
+    constexpr int kLevels = 200000;
+    std::size_t lines = 0;
+    std::string last;
+    {
+        ModelPair models;
+        for (testing::ModelBuilder* b : {&models.ref, &models.in}) {
+            Category* parent = &b->root();
+            for (int level = 1; level <= kLevels; ++level)
+                parent = &parent->addChildCategory(
+                    std::make_unique<Category>(String("C" + std::to_string(level))));
+            if (b == &models.in) parent->setGlobal(true);
+        }
+        ASSERT_FALSE(models.compare());
+        std::istringstream report(models.report());
+        for (std::string line; std::getline(report, line); ++lines) last = line;
+    }
+    EXPECT_EQ(lines, kLevels + 2u);
+    EXPECT_EQ(last, std::string(255, ' ') + "Attribute <Global Status> changed to \"TRUE\"");
 }
 
 // Every level is written; indentation stops growing at 255 blanks.
