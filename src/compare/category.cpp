@@ -1,7 +1,5 @@
 #include "compare/category.h"
 
-#include <vector>
-
 #include "compare/design.h"
 #include "compare/walk.h"
 #include "diagram/diagram.h"
@@ -27,19 +25,8 @@ Category::Category(String name, bool placeholder)
 }
 
 Category::~Category() {
-    // Categories nested through unit files can be deeper than the stack: the
-    // subtree is taken down one category at a time, each left without child
-    // categories of its own before it goes.
-    std::vector<std::unique_ptr<Category>> doomed;
-    const auto keep = [&doomed](std::unique_ptr<Category> child) {
-        doomed.push_back(std::move(child));
-    };
-    childCategories_.releaseAll(keep);
-    while (!doomed.empty()) {
-        std::unique_ptr<Category> category = std::move(doomed.back());
-        doomed.pop_back();
-        category->childCategories_.releaseAll(keep);
-    }
+    // Categories nested through unit files can be deeper than the stack.
+    childCategories_.clearTree([](Category& child) { return &child.childCategories_; });
 }
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,

@@ -1,7 +1,6 @@
 #include "compare/difference.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace kelvane {
 
@@ -70,17 +69,10 @@ void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitEleme
 void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
 
 DifferenceGroup::~DifferenceGroup() {
-    std::vector<std::unique_ptr<Difference>> doomed;
-    const auto keep = [&doomed](std::unique_ptr<Difference> record) {
-        doomed.push_back(std::move(record));
-    };
-    children_.releaseAll(keep);
-    while (!doomed.empty()) {
-        std::unique_ptr<Difference> record = std::move(doomed.back());
-        doomed.pop_back();
-        if (auto* group = dynamic_cast<DifferenceGroup*>(record.get()))
-            group->children_.releaseAll(keep);
-    }
+    children_.clearTree([](Difference& record) {
+        auto* group = dynamic_cast<DifferenceGroup*>(&record);
+        return group != nullptr ? &group->children_ : nullptr;
+    });
 }
 
 void eraseDifferences(DifferenceGroup& group,

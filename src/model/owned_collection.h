@@ -46,12 +46,19 @@ public:
         });
     }
 
-    // Empties the collection, handing each element to `take` in order.
-    template <typename Take>
-    void releaseAll(Take take) {
-        std::unique_ptr<SortedCollection<T>> held = std::move(order_);
-        if (!held) return;
-        for (T* item : *held) take(std::unique_ptr<T>(item));
+    // Destroys the elements, each after the elements of the collection that
+    // `nestedIn` gives for it (null for none) have been taken over: a tree
+    // deeper than the stack goes down without a frame per level.
+    template <typename NestedIn>
+    void clearTree(NestedIn nestedIn) {
+        std::vector<std::unique_ptr<T>> doomed;
+        const auto keep = [&doomed](std::unique_ptr<T> item) { doomed.push_back(std::move(item)); };
+        releaseAll(keep);
+        while (!doomed.empty()) {
+            std::unique_ptr<T> item = std::move(doomed.back());
+            doomed.pop_back();
+            if (OwnedSortedCollection* nested = nestedIn(*item)) nested->releaseAll(keep);
+        }
     }
 
     std::size_t length() const { return sorted().length(); }
@@ -71,6 +78,14 @@ public:
     }
 
 private:
+    // Empties the collection, handing each element to `take` in order.
+    template <typename Take>
+    void releaseAll(Take take) {
+        std::unique_ptr<SortedCollection<T>> held = std::move(order_);
+        if (!held) return;
+        for (T* item : *held) take(std::unique_ptr<T>(item));
+    }
+
     static const SortedCollection<T>& emptyOrder() {
         static const SortedCollection<T> empty(nullptr);
         return empty;
