@@ -30,7 +30,7 @@ struct ReadOptions {
     // The file the run's report will replace: a unit file that is this file
     // fails the read unread, its path left in `reportUnit`, since its content
     // would be lost with the report.
-    std::optional<FileIdentity> report;
+    std::optional<FileIdentity> report = std::nullopt;
     std::string* reportUnit = nullptr;
 
     // Whether the unit file `path` is the report (and then noted as such).
