@@ -41,10 +41,13 @@ bool ReportFile::open(const std::string& name) {
     const std::optional<fs::path> target = followLinks(name);
     const fs::file_status status = fs::status(target ? *target : fs::path(name), error);
     if (fs::is_regular_file(status)) existing_ = fileIdentity(name);
-    if (target && (fs::is_regular_file(status) || status.type() == fs::file_type::not_found)) {
+    const bool replaceable =
+        fs::is_regular_file(status) || status.type() == fs::file_type::not_found;
+    if (target && target->has_filename() && replaceable) {
         return openBeside(*target, status);
     }
-    // Devices, pipes and whatever cannot be examined are opened as they are.
+    // Devices, pipes, folders and whatever cannot be examined are opened as
+    // they are, and fail to open as they always did.
     stream_.open(name, kWriteMode);
     return stream_.is_open();
 }

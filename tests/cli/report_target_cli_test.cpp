@@ -125,7 +125,7 @@ struct EndCase {
     std::string report;
 };
 
-TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingReportAlone) {
+TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
     const EndCase cases[] = {
         // -o takes the next argument: the input model would be the report, and
         // the reference is missing.
@@ -134,6 +134,8 @@ TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingReportAlone) {
          "\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
          "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]\n",
          "an earlier report\n"},
+        {"an empty report name", {"-o", "", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: cannot create output file''\n", "an earlier report\n"},
         {"a model file that cannot be opened", {"input.tarvo", "absent.tarvo"},
          "[Error] *** Error: cannot open input file 'absent.tarvo'\n", "an earlier report\n"},
         {"the unavailable list function", {"-l", "input.tarvo"}, "Sorry, function unavailable.\n" + kFinished,
