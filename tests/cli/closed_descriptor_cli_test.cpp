@@ -2,8 +2,6 @@
 // there is lost, and nothing of it lands in the report or the log.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cli/cli_support.h"
@@ -11,10 +9,7 @@
 namespace kelvane::cli {
 namespace {
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string cliFixture(const std::string& name) { return testData("cli/" + name); }
 
 struct ClosedCase {
     const char* title;
@@ -43,8 +38,8 @@ TEST(ClosedDescriptorCli, NothingMeantForAClosedStreamReachesAFile) {
     for (const ClosedCase& c : cases) {
         SCOPED_TRACE(c.title);
         Sandbox box;
-        box.write("input.tarvo", fixture("order_input.tarvo"));
-        box.write("truncated.tarvo", fixture("truncated.tarvo"));
+        box.write("input.tarvo", cliFixture("order_input.tarvo"));
+        box.write("truncated.tarvo", cliFixture("truncated.tarvo"));
         const RunResult r = box.runProgram(
             "/bin/sh",
             {"-c", "\"$0\" " + c.options + " input.tarvo truncated.tarvo " + c.closing + "; echo $? >status",

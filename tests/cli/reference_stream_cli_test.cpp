@@ -2,8 +2,6 @@
 // the output is that of regular files, and never when the input failed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cli/cli_support.h"
@@ -11,12 +9,9 @@
 namespace kelvane::cli {
 namespace {
 
-const std::string kFinished = "[Finished] Kelvane finished\n";
+std::string cliFixture(const std::string& name) { return testData("cli/" + name); }
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+const std::string kFinished = "[Finished] Kelvane finished\n";
 
 // Long enough to be read while a reference read ahead would be waiting on its
 // pipe, and unfinished at its end.
@@ -30,25 +25,27 @@ std::string longBrokenModel(int classes) {
     return model;
 }
 
-struct PipeCase {
+// A case of a table: its title and the one text it varies.
+struct Case {
     const char* title;
-    std::string setup;
+    std::string text;
 };
 
 TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
     constexpr int kClasses = 20000;
-    const PipeCase cases[] = {
+    // How each case makes the reference pipe.
+    const Case cases[] = {
         {"a pipe nobody opens for writing", "mkfifo reference.fifo"},
         // The run itself holds the writing end, so the pipe never ends.
         {"a pipe held open and never written", "mkfifo reference.fifo && exec 3<>reference.fifo"},
     };
-    for (const PipeCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Sandbox box;
         box.write("broken.tarvo", longBrokenModel(kClasses));
         // The time limit only keeps a hanging run from stopping the suite.
         const RunResult r =
-            box.runProgram("timeout", {"60", KELVANE_BINARY, "broken.tarvo", "reference.fifo"}, c.setup);
+            box.runProgram("timeout", {"60", KELVANE_BINARY, "broken.tarvo", "reference.fifo"}, c.text);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "Parser cannot continue: Syntax error near line #" +
                              std::to_string(kClasses + 4) + "\n");
@@ -57,27 +54,23 @@ TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
     }
 }
 
-struct OrderCase {
-    const char* title;
-    const char* reference;
-};
-
 TEST(ReferenceStreamCli, AReferencePipeGivesTheOutputOfARegularFile) {
-    const OrderCase cases[] = {
+    // The reference model of each case.
+    const Case cases[] = {
         {"models that differ", "order_reference.tarvo"},
         // A parser message on standard output between notices on standard error.
         {"a reference that fails to read", "truncated.tarvo"},
     };
-    for (const OrderCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Sandbox files;
-        files.write("input.tarvo", fixture("order_input.tarvo"));
-        files.write("reference.tarvo", fixture(c.reference));
+        files.write("input.tarvo", cliFixture("order_input.tarvo"));
+        files.write("reference.tarvo", cliFixture(c.text));
         const RunResult expected = files.run({"input.tarvo", "reference.tarvo"});
 
         Sandbox pipes;
-        pipes.write("input.tarvo", fixture("order_input.tarvo"));
-        pipes.write("source.tarvo", fixture(c.reference));
+        pipes.write("input.tarvo", cliFixture("order_input.tarvo"));
+        pipes.write("source.tarvo", cliFixture(c.text));
         const RunResult r = pipes.run({"input.tarvo", "reference.tarvo"},
                                       "mkfifo reference.tarvo && { cat source.tarvo >reference.tarvo & }");
         EXPECT_EQ(r.status, expected.status);
@@ -88,8 +81,8 @@ TEST(ReferenceStreamCli, AReferencePipeGivesTheOutputOfARegularFile) {
 
     // Both models through anonymous pipes, as a shell hands them on.
     Sandbox box;
-    box.write("input.tarvo", fixture("order_input.tarvo"));
-    box.write("reference.tarvo", fixture("order_reference.tarvo"));
+    box.write("input.tarvo", cliFixture("order_input.tarvo"));
+    box.write("reference.tarvo", cliFixture("order_reference.tarvo"));
     const RunResult r = box.runProgram(
         "bash", {"-c", "\"$0\" <(cat input.tarvo) <(cat reference.tarvo)", KELVANE_BINARY});
     EXPECT_EQ(r.status, 0);

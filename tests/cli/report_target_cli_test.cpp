@@ -2,11 +2,8 @@
 // it reads, leaves an existing report alone when it ends before reading a
 // model, and otherwise replaces the report whole, keeping its mode and links.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,19 +12,11 @@
 namespace kelvane::cli {
 namespace {
 
+std::string cliFixture(const std::string& name) { return testData("cli/" + name); }
+
 namespace fs = std::filesystem;
 
 const std::string kFinished = "[Finished] Kelvane finished\n";
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(KELVANE_EXAMPLES) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A model whose one category is stored in the unit file loans.unit.
 const std::string kUnitModel =
@@ -43,9 +32,9 @@ const std::string kLoansUnit =
 
 // The model files of every case, with what each holds.
 void writeModels(const Sandbox& box) {
-    box.write("input.tarvo", fixture("order_input.tarvo"));
-    box.write("reference.tarvo", fixture("order_reference.tarvo"));
-    box.write("duplicate.tarvo", fixture("duplicate_category.tarvo"));
+    box.write("input.tarvo", cliFixture("order_input.tarvo"));
+    box.write("reference.tarvo", cliFixture("order_reference.tarvo"));
+    box.write("duplicate.tarvo", cliFixture("duplicate_category.tarvo"));
     box.write("library.tarvo", kUnitModel);
     box.write("loans.unit", kLoansUnit);
     box.write("kelvane.log", "an earlier run\n");
@@ -158,7 +147,7 @@ TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(box.read("Kelvane.out"), c.report);
-        EXPECT_EQ(box.read("input.tarvo"), fixture("order_input.tarvo"));
+        EXPECT_EQ(box.read("input.tarvo"), cliFixture("order_input.tarvo"));
         EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
     }
 }
@@ -238,8 +227,8 @@ TEST(ReportTargetCli, TwoRunsOnOneReportLeaveOneWholeReport) {
     // Two pairs whose reports differ and are long enough to be written in
     // several pieces.
     Sandbox box;
-    box.write("v1.tarvo", example("library-v1.tarvo"));
-    box.write("v2.tarvo", example("library-v2.tarvo"));
+    box.write("v1.tarvo", exampleModel("library-v1.tarvo"));
+    box.write("v2.tarvo", exampleModel("library-v2.tarvo"));
     ASSERT_EQ(box.run({"-o", "forward.txt", "v2.tarvo", "v1.tarvo"}).status, 0);
     ASSERT_EQ(box.run({"-o", "backward.txt", "v1.tarvo", "v2.tarvo"}).status, 0);
     const std::string forward = box.read("forward.txt");
