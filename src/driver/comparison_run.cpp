@@ -1,19 +1,23 @@
 #include "driver/comparison_run.h"
 
-#include <atomic>
+#include <filesystem>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "compare/design.h"
 #include "compare/difference.h"
 #include "compare/report_writer.h"
 #include "compare/walk.h"
-#include "driver/captured_output.h"
+#include "driver/program_identity.h"
+#include "driver/reference_read.h"
+#include "foundation/platform_files.h"
 #include "reader/model_file.h"
 #include "reader/read_options.h"
 
@@ -22,12 +26,49 @@ namespace {
 
 void writeLine(std::ostream& out, std::string_view text) { out << text << '\n' << std::flush; }
 
-ReadOptions readOptionsFor(const RunSettings& settings) {
+ReadOptions readOptionsFor(const RunSettings& settings, const ReportFile& report,
+                           std::string& unitIsReport) {
     ReadOptions options;
     options.loadUnits = settings.loadUnits;
     options.skipDiagrams = settings.skipDiagrams;
     options.dictionarySize = static_cast<std::size_t>(settings.dictionarySize);
+    options.report = report.existingFile();
+    options.reportUnit = &unitIsReport;
     return options;
+}
+
+std::string cannotOpen(const std::string& name) {
+    return "*** Error: cannot open input file '" + name + "'";
+}
+
+// The notice refusing a report that would replace the file `name`, which the
+// run reads as its `role`.
+std::string reportIsRead(const RunSettings& settings, std::string_view role, const std::string& name) {
+    return "*** Error: output file '" + settings.outputFileName.str() + "' is the " +
+           std::string(role) + " '" + name + "'";
+}
+
+// A report that is one of the files the run reads would destroy it: the
+// refusal, when it is.
+std::optional<std::string> refuseReportAmongFiles(const RunSettings& settings,
+                                                  const ReportFile& report) {
+    if (!report.existingFile()) return std::nullopt;
+    const std::pair<std::string_view, std::string> readFiles[] = {
+        {"input file", settings.inputFileName.str()},
+        {"reference file", settings.referenceFileName.str()},
+        {"log file", std::string(identity::kLogFileName)},
+    };
+    for (const auto& [role, name] : readFiles) {
+        if (fileIdentity(name) == report.existingFile()) return reportIsRead(settings, role, name);
+    }
+    return std::nullopt;
+}
+
+// A unit file found to be the report ends the run before the report is put
+// in place.
+RunOutcome refuseUnit(const RunSettings& settings, const std::string& unit, Notifier& notifier) {
+    notifier.notify(reportIsRead(settings, "unit file", unit), "Error", kStyleStop);
+    return {kRunFailed, false, false};
 }
 
 // Announces a model in the report (and in batch mode the log).
@@ -67,90 +108,88 @@ private:
 
 }  // namespace
 
-RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier,
+RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifier& notifier,
                          ModelRelease release) {
     if (!settings.inputFileName.isSet() || !settings.referenceFileName.isSet()) {
         notifier.notify("*** Error: missing arguments", "Error", kStyleStop);
         notifier.showUsage();
-        return {kRunFailed, false};
+        return {kRunFailed, false, false};
     }
     const std::string& inputName = settings.inputFileName.str();
     const std::string& referenceName = settings.referenceFileName.str();
+    if (const std::optional<std::string> refusal = refuseReportAmongFiles(settings, report)) {
+        notifier.notify(*refusal, "Error", kStyleStop);
+        return {kRunFailed, false, false};
+    }
 
-    // Both files are opened before either is read.
+    // Both files are opened before either is read, except a pipe: its opening
+    // waits for a writer, so it is opened only when it is read.
     std::ifstream inputFile;
     if (!openModelFile(inputFile, inputName)) {
-        notifier.notify("*** Error: cannot open input file '" + inputName + "'", "Error", kStyleStop);
-        return {kRunFailed, false};
+        notifier.notify(cannotOpen(inputName), "Error", kStyleStop);
+        return {kRunFailed, false, false};
     }
+    std::error_code ignored;
+    const std::filesystem::file_type referenceType =
+        std::filesystem::status(referenceName, ignored).type();
+    const bool referenceIsPipe = referenceType == std::filesystem::file_type::fifo;
     std::ifstream referenceFile;
-    if (!openModelFile(referenceFile, referenceName)) {
-        notifier.notify("*** Error: cannot open input file '" + referenceName + "'", "Error",
-                        kStyleStop);
-        return {kRunFailed, false};
+    if (referenceIsPipe ? !mayOpenForReading(referenceName)
+                        : !openModelFile(referenceFile, referenceName)) {
+        notifier.notify(cannotOpen(referenceName), "Error", kStyleStop);
+        return {kRunFailed, false, false};
     }
 
-    // The reference model is read on a second thread while the input model is
-    // read here; its messages are held back and shown after the input's, so
-    // the output is what a read of one after the other gives.
     RunModels models(settings, release);
-    Design& reference = *models.reference;
-    Design& input = *models.input;
-    CapturedOutput referenceOutput;
-    std::atomic<bool> referenceCancelled{false};
-    ReadOptions referenceOptions = readOptionsFor(settings);
-    referenceOptions.parserMessages = &referenceOutput.out();
-    referenceOptions.errors = &referenceOutput.err();
-    referenceOptions.cancelled = &referenceCancelled;
-    const auto readReference = [&] { return reference.read(referenceFile, referenceOptions); };
-    std::future<bool> referenceRead;
-    try {
-        referenceRead = std::async(std::launch::async, readReference);
-    } catch (const std::system_error&) {
-        referenceRead = std::async(std::launch::deferred, readReference);
-    }
+    std::string inputUnitIsReport;
+    std::string referenceUnitIsReport;
+    ReferenceRead referenceRead(*models.reference, referenceFile,
+                                readOptionsFor(settings, report, referenceUnitIsReport),
+                                referenceType == std::filesystem::file_type::regular);
 
-    announceRead("Reading \"" + inputName + "\" ...", report, notifier);
-    if (!input.read(inputFile, readOptionsFor(settings))) {
-        referenceCancelled = true;
-        referenceRead.wait();
+    announceRead("Reading \"" + inputName + "\" ...", report.stream(), notifier);
+    if (!models.input->read(inputFile, readOptionsFor(settings, report, inputUnitIsReport))) {
+        referenceRead.cancel();
+        if (!inputUnitIsReport.empty()) return refuseUnit(settings, inputUnitIsReport, notifier);
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
-    const std::string referenceAnnouncement =
-        "Reading \"" + referenceName + "\" (reference model) ...";
-    announceRead(referenceAnnouncement, report, notifier);
-    const bool referenceValid = referenceRead.get();
-    referenceOutput.replay(std::cout, std::cerr);
-    if (!referenceValid) {
+    if (referenceIsPipe && !openModelFile(referenceFile, referenceName)) {
+        notifier.notify(cannotOpen(referenceName), "Error", kStyleStop);
+        return {kRunFailed, false, false};
+    }
+    announceRead("Reading \"" + referenceName + "\" (reference model) ...", report.stream(), notifier);
+    if (!referenceRead.finish()) {
+        if (!referenceUnitIsReport.empty()) return refuseUnit(settings, referenceUnitIsReport, notifier);
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
 
+    std::ostream& out = report.stream();
     const std::string comparing =
         "Comparing model '" + inputName + "' to reference model '" + referenceName + "'...";
-    writeLine(report, comparing);
+    writeLine(out, comparing);
     notifier.logLine(comparing);
 
     DifferenceList differences;
-    if (reference.compare(input, differences, CompareOptions{settings.skipDiagrams})) {
-        writeLine(report, "Models are identical");
+    if (models.reference->compare(*models.input, differences, CompareOptions{settings.skipDiagrams})) {
+        writeLine(out, "Models are identical");
         notifier.logLine("Models are identical");
-        writeLine(report, "Done.");
+        writeLine(out, "Done.");
         return {kModelsIdentical, true};
     }
-    writeLine(report, "There are differences - outputing results...");
+    writeLine(out, "There are differences - outputing results...");
     notifier.logLine("There are differences - outputing results...");
-    writeDifferences(report, differences, settings.reportScope);
-    writeLine(report, "");
-    writeLine(report, "Done.");
+    writeDifferences(out, differences, settings.reportScope);
+    writeLine(out, "");
+    writeLine(out, "Done.");
     return {kModelsDiffer, true};
 }
 
 int runAfterOptions(const RunSettings& settings, Notifier& notifier, ModelRelease release) {
     const std::string& reportName = settings.outputFileName.str();
-    std::ofstream report(reportName, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!report.is_open()) {
+    ReportFile report;
+    if (!report.open(reportName)) {
         notifier.notify("*** Error: cannot create output file'" + reportName + "'", "Error",
                         kStyleStop);
         return kRunFailed;
@@ -159,17 +198,15 @@ int runAfterOptions(const RunSettings& settings, Notifier& notifier, ModelReleas
     RunOutcome outcome;
     if (settings.listRequested) {
         std::cerr << "Sorry, function unavailable." << std::endl;
-        outcome = {kRunFailed, true};
+        outcome = {kRunFailed, true, false};
     } else {
         outcome = runComparison(settings, report, notifier, release);
     }
 
     // A report cut short (a write error, a full disk) must not pass for a verdict.
-    report.flush();
-    bool written = !report.fail();
-    report.close();
-    written = written && !report.fail();
-    if (!written) {
+    if (!outcome.reportWritten) {
+        report.abandon();
+    } else if (!report.commit()) {
         notifier.notify("*** Error: cannot write output file '" + reportName + "'", "Error",
                         kStyleStop);
         outcome.status = kRunFailed;

@@ -2,9 +2,8 @@
 // the verdict and the differences, the finished notice and the exit status.
 #pragma once
 
-#include <ostream>
-
 #include "driver/notifier.h"
+#include "driver/report_file.h"
 #include "driver/run_settings.h"
 
 namespace kelvane {
@@ -15,6 +14,9 @@ struct RunOutcome {
     int status = kRunFailed;
     // False when the run stopped before the finished notice is due.
     bool finished = true;
+    // False when the run ended before it had anything to report, or must
+    // not replace the report's target: an existing file then stays as it was.
+    bool reportWritten = true;
 };
 
 // When the models a run read are freed: with the run, or only when the process
@@ -22,7 +24,7 @@ struct RunOutcome {
 enum class ModelRelease { kWithRun, kAtExit };
 
 // Reads both models named in `settings` and writes the comparison to `report`.
-RunOutcome runComparison(const RunSettings& settings, std::ostream& report, Notifier& notifier,
+RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifier& notifier,
                          ModelRelease release = ModelRelease::kWithRun);
 
 // Everything after the options; returns the exit status.

@@ -11,7 +11,9 @@
 #include "driver/comparison_run.h"
 #include "driver/notifier.h"
 #include "driver/options.h"
+#include "driver/program_identity.h"
 #include "driver/run_settings.h"
+#include "foundation/platform_files.h"
 
 namespace kelvane {
 
@@ -31,6 +33,7 @@ void growHeapsInLargeSteps() {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+    openClosedStandardDescriptors();
     growHeapsInLargeSteps();
     ArgumentList arguments(argc, argv);
     Notifier notifier(std::cerr);
@@ -41,7 +44,7 @@ int runProgram(int argc, char** argv) {
     }
 
     RunSettings settings;
-    std::ofstream log("kelvane.log", std::ios::out | std::ios::app | std::ios::binary);
+    std::ofstream log(std::string(identity::kLogFileName), std::ios::out | std::ios::app | std::ios::binary);
     if (!log) {
         notifier.box("Error: cannot open log file", "Error", kStyleStop);
         return 2;

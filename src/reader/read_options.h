@@ -5,7 +5,10 @@
 #include <atomic>
 #include <cstddef>
 #include <iostream>
+#include <optional>
+#include <string>
 
+#include "foundation/platform_files.h"
 #include "reader/id_map.h"
 
 namespace kelvane {
@@ -24,6 +27,14 @@ struct ReadOptions {
     // When set, the read stops early as if the input ended; its result is
     // then of no use to anyone.
     const std::atomic<bool>* cancelled = nullptr;
+    // The file the run's report will replace: a unit file that is this file
+    // fails the read unread, its path left in `reportUnit`, since its content
+    // would be lost with the report.
+    std::optional<FileIdentity> report = std::nullopt;
+    std::string* reportUnit = nullptr;
+
+    // Whether the unit file `path` is the report (and then noted as such).
+    bool isReport(const std::string& path) const;
 };
 
 }  // namespace kelvane

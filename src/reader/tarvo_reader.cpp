@@ -118,6 +118,7 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
+    if (options_.isReport(path.text.str())) return false;
     auto file = std::make_unique<std::ifstream>();
     if (path.tooLong || !openModelFile(*file, path.text.str())) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());

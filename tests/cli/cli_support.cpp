@@ -20,7 +20,22 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
+
+std::string testData(const std::string& relative) {
+    return readWhole(std::string(KELVANE_TEST_DATA) + "/" + relative);
+}
+
+std::string exampleModel(const std::string& name) {
+    return readWhole(std::string(KELVANE_EXAMPLES) + "/" + name);
+}
 
 Sandbox::Sandbox() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-cli-XXXXXX").string();
@@ -36,12 +51,7 @@ void Sandbox::write(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
 }
 
-std::string Sandbox::read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Sandbox::read(const std::string& name) const { return readWhole((dir_ / name).string()); }
 
 bool Sandbox::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 

@@ -14,6 +14,10 @@ struct RunResult {
     std::string err;
 };
 
+// The content of a file under tests/data, or of an example model, by name.
+std::string testData(const std::string& relative);
+std::string exampleModel(const std::string& name);
+
 class Sandbox {
 public:
     Sandbox();

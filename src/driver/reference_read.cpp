@@ -1,0 +1,39 @@
+#include "driver/reference_read.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "compare/design.h"
+
+namespace kelvane {
+
+ReferenceRead::ReferenceRead(Design& reference, std::ifstream& file, const ReadOptions& options,
+                             bool ahead)
+    : reference_(reference), file_(file), options_(options) {
+    if (!ahead) return;
+    options_.parserMessages = &output_.out();
+    options_.errors = &output_.err();
+    options_.cancelled = &cancelled_;
+    const auto read = [this] { return reference_.read(file_, options_); };
+    try {
+        ahead_ = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        ahead_ = std::async(std::launch::deferred, read);
+    }
+}
+
+ReferenceRead::~ReferenceRead() { cancel(); }
+
+void ReferenceRead::cancel() {
+    cancelled_ = true;
+    if (ahead_.valid()) ahead_.wait();
+}
+
+bool ReferenceRead::finish() {
+    if (!ahead_.valid()) return reference_.read(file_, options_);
+    const bool valid = ahead_.get();
+    output_.replay(std::cout, std::cerr);
+    return valid;
+}
+
+}  // namespace kelvane

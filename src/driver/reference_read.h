@@ -1,0 +1,43 @@
+// The read of the reference model. A regular file is read ahead on a second
+// thread while the input model is read, its messages held back until the
+// input's are out. Anything else (a pipe, a device) may block or never end, so
+// it is read only after the input model, and not at all when that failed.
+// Either way the output is that of one read after the other.
+#pragma once
+
+#include <atomic>
+#include <fstream>
+#include <future>
+
+#include "driver/captured_output.h"
+#include "reader/read_options.h"
+
+namespace kelvane {
+
+class Design;
+
+class ReferenceRead {
+public:
+    // `file` is read by finish() when not read ahead; it may be opened until then.
+    ReferenceRead(Design& reference, std::ifstream& file, const ReadOptions& options, bool ahead);
+    ~ReferenceRead();
+    ReferenceRead(const ReferenceRead&) = delete;
+    ReferenceRead& operator=(const ReferenceRead&) = delete;
+
+    // The input model failed: a read ahead is stopped and waited for, and
+    // none is begun.
+    void cancel();
+    // Whether the reference model was read: the outcome of the read ahead,
+    // its messages shown now, or of a read made now.
+    bool finish();
+
+private:
+    Design& reference_;
+    std::ifstream& file_;
+    ReadOptions options_;
+    CapturedOutput output_;
+    std::atomic<bool> cancelled_{false};
+    std::future<bool> ahead_;
+};
+
+}  // namespace kelvane

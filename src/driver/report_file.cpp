@@ -1,0 +1,92 @@
+#include "driver/report_file.h"
+
+#include <system_error>
+
+namespace kelvane {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::ios::openmode kWriteMode = std::ios::out | std::ios::trunc | std::ios::binary;
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinkHops = 40;
+// Leaves room for the unique part within the longest file name a folder takes.
+constexpr std::size_t kMaxNameInTemporary = 100;
+
+// The file a report name finally stands for, its links followed: the link
+// stays and the file it names is replaced. None when a link stands for an open
+// descriptor, which is written through instead.
+std::optional<fs::path> followLinks(fs::path path) {
+    std::error_code error;
+    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(path, error); ++hop) {
+        if (isDescriptorLink(path)) return std::nullopt;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) break;
+        // A link's relative target is relative to the link's folder.
+        path = path.parent_path() / next;
+    }
+    return path;
+}
+
+}  // namespace
+
+ReportFile::~ReportFile() {
+    if (!temporary_) return;
+    stream_.close();
+    std::error_code ignored;
+    fs::remove(*temporary_, ignored);
+}
+
+bool ReportFile::open(const std::string& name) {
+    std::error_code error;
+    const std::optional<fs::path> target = followLinks(name);
+    const fs::file_status status = fs::status(target ? *target : fs::path(name), error);
+    if (fs::is_regular_file(status)) existing_ = fileIdentity(name);
+    const bool replaceable =
+        fs::is_regular_file(status) || status.type() == fs::file_type::not_found;
+    if (target && target->has_filename() && replaceable) {
+        return openBeside(*target, status);
+    }
+    // Devices, pipes, folders and whatever cannot be examined are opened as
+    // they are, and fail to open as they always did.
+    stream_.open(name, kWriteMode);
+    return stream_.is_open();
+}
+
+bool ReportFile::openBeside(const fs::path& target, const fs::file_status& status) {
+    const fs::perms perms =
+        fs::is_regular_file(status) ? status.permissions() : newFilePermissions();
+    const std::string name = target.filename().string().substr(0, kMaxNameInTemporary);
+    temporary_ = createUniqueFile(target.parent_path() / ("." + name + "."), perms);
+    if (!temporary_) return false;
+    target_ = target;
+    stream_.open(*temporary_, kWriteMode);
+    return stream_.is_open();
+}
+
+bool ReportFile::commit() {
+    stream_.flush();
+    bool written = !stream_.fail();
+    stream_.close();
+    written = written && !stream_.fail();
+    if (temporary_) {
+        std::error_code error;
+        fs::rename(*temporary_, target_, error);
+        if (error) {
+            fs::remove(*temporary_, error);
+            written = false;
+        }
+        temporary_.reset();
+    }
+    return written;
+}
+
+void ReportFile::abandon() {
+    stream_.close();
+    if (!temporary_) return;
+    std::error_code ignored;
+    fs::remove(*temporary_, ignored);
+    temporary_.reset();
+    if (!existing_) createFileIfMissing(target_);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,50 @@
+// What the program needs of the system's files and descriptors beyond the
+// standard library; each call has one implementation per platform.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kelvane {
+
+// Which file a path names: two paths name the same file, through links or a
+// second hard link, exactly when their identities are equal.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file `path` names, links followed; none when there is
+// no such file or it cannot be examined.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// Opens the standard input, output and error onto the null device where they
+// are closed, so that no file opened later takes their place and receives
+// what is meant for them.
+void openClosedStandardDescriptors();
+
+// True for a link the system makes up for an open descriptor (such as
+// /dev/stdout or /dev/fd/1): it names whatever the descriptor is, not a file
+// in a folder that could be replaced.
+bool isDescriptorLink(const std::filesystem::path& link);
+
+// Creates a new empty file whose name is `prefix` followed by a few unique
+// characters, with the permissions `perms`; its path, or none.
+std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,
+                                                      std::filesystem::perms perms);
+
+// The permissions the process gives a file it creates: all read and write
+// permissions less those its creation mask takes away.
+std::filesystem::perms newFilePermissions();
+
+// Creates `path` as an empty file with the permissions of a new file, unless
+// something is there already.
+void createFileIfMissing(const std::filesystem::path& path);
+
+// Whether the process may open `path` for reading, without opening it.
+bool mayOpenForReading(const std::string& path);
+
+}  // namespace kelvane

@@ -1,0 +1,75 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "foundation/platform_files.h"
+
+#if defined(__linux__)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
+
+namespace kelvane {
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
+void openClosedStandardDescriptors() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one, as those below it are open by now.
+        const int opened = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened > descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
+
+bool isDescriptorLink(const std::filesystem::path& link) {
+#if defined(__linux__)
+    struct statfs folder;
+    const std::filesystem::path parent = link.has_parent_path() ? link.parent_path() : ".";
+    return statfs(parent.c_str(), &folder) == 0 && folder.f_type == PROC_SUPER_MAGIC;
+#else
+    (void)link;
+    return false;
+#endif
+}
+
+std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,
+                                                      std::filesystem::perms perms) {
+    std::string name = prefix.string() + "XXXXXX";
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0) return std::nullopt;
+    const bool ready = fchmod(descriptor, static_cast<mode_t>(perms & std::filesystem::perms::mask)) == 0;
+    close(descriptor);
+    if (!ready) {
+        unlink(name.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(name);
+}
+
+std::filesystem::perms newFilePermissions() {
+    // The mask can only be read by setting it; it is put back at once.
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<std::filesystem::perms>(0666 & ~mask);
+}
+
+void createFileIfMissing(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (descriptor >= 0) close(descriptor);
+}
+
+bool mayOpenForReading(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+}  // namespace kelvane

@@ -1,0 +1,254 @@
+// What a run does to the file its report goes to: it never writes over a file
+// it reads, leaves an existing report alone when it ends before reading a
+// model, and otherwise replaces the report whole, keeping its mode and links.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli_support.h"
+
+namespace kelvane::cli {
+namespace {
+
+std::string cliFixture(const std::string& name) { return testData("cli/" + name); }
+
+namespace fs = std::filesystem;
+
+const std::string kFinished = "[Finished] Kelvane finished\n";
+
+// A model whose one category is stored in the unit file loans.unit.
+const std::string kUnitModel =
+    "(object Tarvo version 40)\n"
+    "(object Design \"Library\"\n"
+    "    root_category (object Class_Category \"Logical View\"\n"
+    "        logical_models (list unit_reference_list\n"
+    "            (object Class_Category \"Loans\" is_unit TRUE file_name \"loans.unit\"))))\n";
+const std::string kLoansUnit =
+    "(object Tarvo version 40)\n"
+    "(object Class_Category \"Loans\"\n"
+    "    logical_models (list unit_reference_list (object Class \"Loan\")))\n";
+
+// The model files of every case, with what each holds.
+void writeModels(const Sandbox& box) {
+    box.write("input.tarvo", cliFixture("order_input.tarvo"));
+    box.write("reference.tarvo", cliFixture("order_reference.tarvo"));
+    box.write("duplicate.tarvo", cliFixture("duplicate_category.tarvo"));
+    box.write("library.tarvo", kUnitModel);
+    box.write("loans.unit", kLoansUnit);
+    box.write("kelvane.log", "an earlier run\n");
+}
+
+// No file is left behind in the folder beside those the case made.
+std::vector<std::string> hiddenFiles(const Sandbox& box) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(box.dir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.') names.push_back(name);
+    }
+    return names;
+}
+
+struct RefusalCase {
+    const char* title;
+    std::string setup;
+    std::vector<std::string> args;
+    std::string err;
+    // The file the report would have destroyed.
+    std::string file;
+    std::string log;
+};
+
+TEST(ReportTargetCli, AReportThatIsAFileTheRunReadsIsRefused) {
+    const RefusalCase cases[] = {
+        {"the input file", "", {"-o", "input.tarvo", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: output file 'input.tarvo' is the input file 'input.tarvo'\n", "input.tarvo",
+         "an earlier run\n"},
+        {"the reference through a symbolic link", "ln -s reference.tarvo report.txt",
+         {"-o", "report.txt", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: output file 'report.txt' is the reference file 'reference.tarvo'\n",
+         "reference.tarvo", "an earlier run\n"},
+        {"the input through a second hard link", "ln input.tarvo report.txt",
+         {"-o", "report.txt", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: output file 'report.txt' is the input file 'input.tarvo'\n", "input.tarvo",
+         "an earlier run\n"},
+        {"the log, batch mode", "", {"-B", "-o", "kelvane.log", "input.tarvo", "reference.tarvo"}, "",
+         "kelvane.log",
+         "an earlier run\n*** Error: output file 'kelvane.log' is the log file 'kelvane.log'\n"},
+        // Unit files are found only while reading; nothing of the report is put in place.
+        {"a unit file", "", {"-d", "-o", "loans.unit", "library.tarvo", "library.tarvo"},
+         "[Error] *** Error: output file 'loans.unit' is the unit file 'loans.unit'\n",
+         "loans.unit", "an earlier run\n"},
+        {"a unit file through a link, batch mode", "ln -s loans.unit report.txt",
+         {"-B", "-d", "-o", "report.txt", "library.tarvo", "library.tarvo"}, "",
+         "loans.unit",
+         "an earlier run\n+++ Reading \"library.tarvo\" ...\n"
+         "*** Error: output file 'report.txt' is the unit file 'loans.unit'\n"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        writeModels(box);
+        Sandbox original;
+        writeModels(original);
+
+        const RunResult r = box.run(c.args, c.setup);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(box.read("kelvane.log"), c.log);
+        if (c.file != "kelvane.log") {
+            EXPECT_EQ(box.read(c.file), original.read(c.file));
+        }
+        EXPECT_FALSE(box.exists("Kelvane.out"));
+        EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+    }
+}
+
+struct EndCase {
+    const char* title;
+    std::vector<std::string> args;
+    std::string err;
+    // The report's content after the run, which found "an earlier report" there.
+    std::string report;
+};
+
+TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
+    const EndCase cases[] = {
+        // -o takes the next argument: the input model would be the report, and
+        // the reference is missing.
+        {"a report name run into its option", {"-oKelvane.out", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: missing arguments\n[Usage] Usage:\n"
+         "\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
+         "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]\n",
+         "an earlier report\n"},
+        {"an empty report name", {"-o", "", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: cannot create output file''\n", "an earlier report\n"},
+        {"a model file that cannot be opened", {"input.tarvo", "absent.tarvo"},
+         "[Error] *** Error: cannot open input file 'absent.tarvo'\n", "an earlier report\n"},
+        {"the unavailable list function", {"-l", "input.tarvo"}, "Sorry, function unavailable.\n" + kFinished,
+         "an earlier report\n"},
+        // Once a model is read, the report holds what the run wrote, as ever.
+        {"a model that fails to read", {"duplicate.tarvo", "reference.tarvo"},
+         "*** [1] ERROR: in Tarvo file near line 6\n"
+         "*** Cannot create - object already exists elsewhere : \"Billing [Category]\"\n"
+         "*** Cannot continue - aborting parse...\n"
+         "[Error] *** Error: Read of input model failed.\n" +
+             kFinished,
+         "Reading \"duplicate.tarvo\" ...\n"},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        writeModels(box);
+        box.write("Kelvane.out", "an earlier report\n");
+        const RunResult r = box.run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(box.read("Kelvane.out"), c.report);
+        EXPECT_EQ(box.read("input.tarvo"), cliFixture("order_input.tarvo"));
+        EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+    }
+}
+
+fs::perms permissionsOf(const Sandbox& box, const std::string& name) {
+    return fs::status(box.dir() / name).permissions() & fs::perms::mask;
+}
+
+TEST(ReportTargetCli, AReplacedReportKeepsItsModeAndANewOneFollowsTheMask) {
+    Sandbox box;
+    writeModels(box);
+    RunResult r = box.run({"-o", "plain.txt", "input.tarvo", "reference.tarvo"});
+    ASSERT_EQ(r.status, 0);
+    const std::string report = box.read("plain.txt");
+
+    box.write("kept.txt", "an earlier report\n");
+    fs::permissions(box.dir() / "kept.txt", fs::perms(0604));
+    r = box.run({"-o", "kept.txt", "input.tarvo", "reference.tarvo"}, "umask 077");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(box.read("kept.txt"), report);
+    EXPECT_EQ(permissionsOf(box, "kept.txt"), fs::perms(0604));
+
+    r = box.run({"-o", "new.txt", "input.tarvo", "reference.tarvo"}, "umask 027");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(permissionsOf(box, "new.txt"), fs::perms(0640));
+    // Where the run reads no model, the empty report it leaves is new all the same.
+    r = box.run({"-o", "empty.txt", "input.tarvo"}, "umask 022");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(box.read("empty.txt"), "");
+    EXPECT_EQ(permissionsOf(box, "empty.txt"), fs::perms(0644));
+}
+
+TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
+    Sandbox reference;
+    writeModels(reference);
+    ASSERT_EQ(reference.run({"input.tarvo", "reference.tarvo"}).status, 0);
+    const std::string report = reference.read("Kelvane.out");
+
+    Sandbox box;
+    writeModels(box);
+    fs::create_directory(box.dir() / "reports");
+    box.write("reports/existing.txt", "an earlier report\n");
+    fs::create_symlink("reports/existing.txt", box.dir() / "existing.txt");
+    fs::create_symlink("reports/new.txt", box.dir() / "dangling.txt");
+    for (const char* name : {"existing.txt", "dangling.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string link = name;
+        const RunResult r = box.run({"-o", link, "input.tarvo", "reference.tarvo"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(fs::is_symlink(box.dir() / link));
+        EXPECT_EQ(box.read(link), report);
+    }
+    EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(box.dir() / "reports"), fs::directory_iterator()), 2);
+}
+
+TEST(ReportTargetCli, DevicesAndDescriptorsAreWrittenDirectly) {
+    Sandbox box;
+    writeModels(box);
+    RunResult r = box.run({"-o", "/dev/null", "input.tarvo", "reference.tarvo"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, kFinished);
+
+    // Standard output is a file with a second name: writing through the
+    // descriptor reaches both names, a replaced file would reach only one.
+    box.write("out.txt", "");
+    fs::create_hard_link(box.dir() / "out.txt", box.dir() / "twin.txt");
+    r = box.runProgram("/bin/sh", {"-c", "exec \"$0\" -o /dev/stdout input.tarvo reference.tarvo >out.txt",
+                                   KELVANE_BINARY});
+    EXPECT_EQ(r.status, 0);
+    const std::string report = box.read("out.txt");
+    EXPECT_NE(report.find("Done.\n"), std::string::npos);
+    EXPECT_EQ(box.read("twin.txt"), report);
+}
+
+TEST(ReportTargetCli, TwoRunsOnOneReportLeaveOneWholeReport) {
+    // Two pairs whose reports differ and are long enough to be written in
+    // several pieces.
+    Sandbox box;
+    box.write("v1.tarvo", exampleModel("library-v1.tarvo"));
+    box.write("v2.tarvo", exampleModel("library-v2.tarvo"));
+    ASSERT_EQ(box.run({"-o", "forward.txt", "v2.tarvo", "v1.tarvo"}).status, 0);
+    ASSERT_EQ(box.run({"-o", "backward.txt", "v1.tarvo", "v2.tarvo"}).status, 0);
+    const std::string forward = box.read("forward.txt");
+    const std::string backward = box.read("backward.txt");
+    ASSERT_NE(forward, backward);
+
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        box.runProgram("/bin/sh",
+                       {"-c",
+                        "(\"$0\" -o report.txt v2.tarvo v1.tarvo; echo $? >forward.status) & "
+                        "(\"$0\" -o report.txt v1.tarvo v2.tarvo; echo $? >backward.status) & wait",
+                        KELVANE_BINARY});
+        EXPECT_EQ(box.read("forward.status"), "0\n");
+        EXPECT_EQ(box.read("backward.status"), "0\n");
+        const std::string report = box.read("report.txt");
+        EXPECT_TRUE(report == forward || report == backward) << report;
+    }
+    EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kelvane::cli
