@@ -43,6 +43,19 @@ std::uint64_t littleEndianWord(const char* bytes, std::size_t count) {
     return word;
 }
 
+// The last 0 to 7 bytes in few loads: most names end in 4 or more of them.
+std::uint64_t tailWord(const char* bytes, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count >= 4) {
+            std::uint32_t low, high;
+            std::memcpy(&low, bytes, 4);
+            std::memcpy(&high, bytes + count - 4, 4);
+            return std::uint64_t{low} | std::uint64_t{high} << (8 * (count - 4));
+        }
+    }
+    return littleEndianWord(bytes, count);
+}
+
 template <int compressionRounds, int finalizationRounds>
 std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
     SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull, key.k0 ^ 0x6c7967656e657261ull,
@@ -55,7 +68,7 @@ std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
         if constexpr (std::endian::native == std::endian::big) word = littleEndianWord(p + i, 8);
         s.absorb<compressionRounds>(word);
     }
-    s.absorb<compressionRounds>(littleEndianWord(p + whole, bytes.size() - whole) | std::uint64_t{bytes.size()} << 56);
+    s.absorb<compressionRounds>(tailWord(p + whole, bytes.size() - whole) | std::uint64_t{bytes.size()} << 56);
     s.v2 ^= 0xFF;
     s.rounds<finalizationRounds>();
     return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
@@ -65,6 +78,15 @@ std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
 
 std::uint64_t sipHash13(std::string_view bytes, const SipKey& key) { return sipHash<1, 3>(bytes, key); }
 std::uint64_t sipHash24(std::string_view bytes, const SipKey& key) { return sipHash<2, 4>(bytes, key); }
+
+std::uint64_t sipHash13(std::uint32_t word, const SipKey& key) {
+    SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull, key.k0 ^ 0x6c7967656e657261ull,
+               key.k1 ^ 0x7465646279746573ull};
+    s.absorb<1>(std::uint64_t{word} | std::uint64_t{4} << 56);
+    s.v2 ^= 0xFF;
+    s.rounds<3>();
+    return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+}
 
 const SipKey& processHashKey() {
     static const SipKey key = [] {

@@ -19,6 +19,8 @@ struct SipKey {
 // the end. SipHash-2-4, the reference form, shares its code.
 std::uint64_t sipHash13(std::string_view bytes, const SipKey& key);
 std::uint64_t sipHash24(std::string_view bytes, const SipKey& key);
+// The same for the 4 little-endian bytes of `word`, without the loads.
+std::uint64_t sipHash13(std::uint32_t word, const SipKey& key);
 
 // Drawn from the platform's random source on first use, fixed thereafter.
 const SipKey& processHashKey();
@@ -27,9 +29,7 @@ const SipKey& processHashKey();
 struct KeyHasher {
     std::uint64_t operator()(const String& key) const { return sipHash13(key.view(), processHashKey()); }
     std::uint64_t operator()(std::int32_t key) const {
-        const char bytes[4] = {static_cast<char>(key), static_cast<char>(key >> 8), static_cast<char>(key >> 16),
-                               static_cast<char>(key >> 24)};
-        return sipHash13(std::string_view(bytes, 4), processHashKey());
+        return sipHash13(static_cast<std::uint32_t>(key), processHashKey());
     }
     // Addresses come from the allocator, not from a file: a multiplication
     // spreads them well enough.
