@@ -34,6 +34,13 @@ std::string header() {
            "    root_category (object Class_Category \"Logical View\"\n";
 }
 
+// A diagram of that kind holding boxes a @ 1 and b @ 2, its item list open.
+std::string diagramWithTwoBoxes(const std::string& diagram, const std::string& box) {
+    return header() + "        logical_presentations (list unit_reference_list\n            (object " + diagram +
+           " \"d\"\n                items (list diagram_item_list\n                    (object " + box +
+           " \"a\" @ 1)\n                    (object " + box + " \"b\" @ 2)\n";
+}
+
 // `count` mechanisms, each named by an object diagram that renames it.
 std::string renamedMechanisms(int count) {
     std::string text = header() + "        logical_models (list unit_reference_list\n";
@@ -49,12 +56,7 @@ std::string renamedMechanisms(int count) {
 // One interaction object sending `count` labelled messages: each label
 // renames a relation view of the object's box.
 std::string labelledMessages(int count) {
-    std::string text = header() +
-                       "        logical_presentations (list unit_reference_list\n"
-                       "            (object InteractionDiagram \"sequence\"\n"
-                       "                items (list diagram_item_list\n"
-                       "                    (object InterObjView \"a\" @ 1)\n"
-                       "                    (object InterObjView \"b\" @ 2)\n";
+    std::string text = diagramWithTwoBoxes("InteractionDiagram", "InterObjView");
     for (int i = 0; i < count; ++i) {
         text += "                    (object InterMessView \"\" @ " + std::to_string(i + 3) +
                 "\n                        client @ 1\n                        supplier @ 2\n"
@@ -67,12 +69,7 @@ std::string labelledMessages(int count) {
 // One link view with `count` message views, each naming the link twice: the
 // second time takes the message off the link and adds it again.
 std::string relinkedMessages(int count) {
-    std::string text = header() +
-                       "        logical_presentations (list unit_reference_list\n"
-                       "            (object ObjectDiagram \"links\"\n"
-                       "                items (list diagram_item_list\n"
-                       "                    (object ObjectView \"a\" @ 1)\n"
-                       "                    (object ObjectView \"b\" @ 2)\n"
+    std::string text = diagramWithTwoBoxes("ObjectDiagram", "ObjectView") +
                        "                    (object LinkView \"ab\" @ 3\n"
                        "                        client @ 1\n                        supplier @ 2)\n";
     for (int i = 0; i < count; ++i) {
@@ -89,8 +86,10 @@ void BM_ReadCraftedShape(benchmark::State& state) {
         kelvane::bench::ViewBuf buf(text);
         std::istream in(&buf);
         std::ostringstream messages;
-        kelvane::ReadOptions options = kelvane::bench::readOptions(messages);
+        kelvane::ReadOptions options;
         options.dictionarySize = static_cast<std::size_t>(state.range(0)) + 10;
+        options.parserMessages = &messages;
+        options.errors = &messages;
         kelvane::Design design;
         if (!design.read(in, options) || !messages.str().empty()) state.SkipWithError(messages.str().c_str());
     }
