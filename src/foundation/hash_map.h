@@ -8,18 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/key_hash.h"
 #include "foundation/string.h"
 
 namespace kelvane {
 
-inline std::uint64_t keyHash(const String& key) { return elfHash(key.view()); }
-inline std::uint64_t keyHash(std::int32_t key) { return static_cast<std::uint32_t>(key); }
-
 // Open addressing with linear probing: a model registers hundreds of thousands
 // of names, and a lookup then costs one slot array probe and one key compare
 // instead of a walk through separately allocated nodes. A value pointer from
-// valueOf() is good until the next bind().
-template <typename V, typename K = String>
+// valueOf() is good until the next bind(). `Hash` spreads a key over 64 bits;
+// a table's speed rests on it spreading the keys a file can hold.
+template <typename V, typename K = String, typename Hash = KeyHasher>
 class HashMap {
 public:
     // True when `key` was absent and is now bound to `value`.
@@ -76,8 +75,8 @@ private:
         V value{};
     };
 
-    // The key's hash spread over 64 bits; never 0, so 0 marks a free slot.
-    static std::uint64_t tagOf(const K& key) { return (keyHash(key) * 0x9E3779B97F4A7C15ull) | 1; }
+    // The key's hash; never 0, so 0 marks a free slot.
+    static std::uint64_t tagOf(const K& key) { return Hash{}(key) | 1; }
     std::size_t homeOf(std::uint64_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
     std::size_t mask() const { return slots_.size() - 1; }
 

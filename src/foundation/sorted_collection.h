@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "foundation/hash_map.h"
 #include "foundation/string.h"
 
 namespace kelvane {
@@ -34,13 +37,14 @@ public:
     // than. Out-of-order additions are buffered and merged on the next read,
     // so filling a large collection in arbitrary order costs O(n log n).
     void add(T* item) {
-        if (pendingFrom_ == kClean && !items_.empty() && less_(item, items_.back()))
+        if (pendingFrom_ == kClean && !items_.empty() && (removals_ || less_(item, items_.back())))
             pendingFrom_ = items_.size();
+        if (removals_ && !removals_->positions.bind(item, items_.size())) removals_->duplicates = true;
         items_.push_back(item);
     }
 
-    std::size_t length() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
+    std::size_t length() const { return items_.size() - (removals_ ? removals_->count : 0); }
+    bool empty() const { return length() == 0; }
 
     T* itemAt(std::size_t pos) const {
         settle();
@@ -51,19 +55,36 @@ public:
     bool remove(const T* item) { return take(item) != nullptr; }
 
     // Removes the first occurrence of `item` and returns the pointer held;
-    // null when absent.
+    // null when absent. In a large collection the element is found through
+    // an index of positions and leaves a hole that the next read closes, so
+    // many removals between two reads cost O(1) each.
     T* take(const T* item) {
-        settle();
-        auto it = std::find(items_.begin(), items_.end(), item);
-        if (it == items_.end()) return nullptr;
-        T* held = *it;
-        items_.erase(it);
+        if (!removals_ && items_.size() < kIndexedRemovalFrom) {
+            settle();
+            auto it = std::find(items_.begin(), items_.end(), item);
+            if (it == items_.end()) return nullptr;
+            T* held = *it;
+            items_.erase(it);
+            return held;
+        }
+        Removals& removals = indexedRemovals();
+        const std::size_t* found = removals.positions.valueOf(item);
+        if (found == nullptr) return nullptr;
+        const std::size_t at = *found;
+        T* held = std::exchange(items_[at], nullptr);
+        ++removals.count;
+        removals.positions.unbind(item);
+        if (removals.duplicates) {
+            const auto next = std::find(items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end(), item);
+            if (next != items_.end()) removals.positions.bind(item, static_cast<std::size_t>(next - items_.begin()));
+        }
         return held;
     }
 
     void clear() {
         items_.clear();
         pendingFrom_ = kClean;
+        removals_.reset();
     }
 
     // Removes every element `unwanted` answers true for; the rest keep their order.
@@ -79,7 +100,51 @@ public:
 private:
     static constexpr std::size_t kClean = static_cast<std::size_t>(-1);
 
+    // Renaming an element takes it out and adds it again: 200,000 diagrams
+    // that each rename one of a category's mechanisms took 9 s when each
+    // removal searched the collection and closed the gap at once. Below this
+    // size a search and a move cost less than keeping the index.
+    static constexpr std::size_t kIndexedRemovalFrom = 64;
+
+    // Holes left by removals since the collection was last read, and where
+    // each element that is still held sits. Positions hold until settle()
+    // moves elements, which drops the whole record.
+    struct Removals {
+        HashMap<std::size_t, const T*> positions;
+        std::size_t count = 0;
+        // Some element is held twice: the index names its first position.
+        bool duplicates = false;
+    };
+
+    Removals& indexedRemovals() {
+        if (!removals_) {
+            removals_ = std::make_unique<Removals>();
+            for (std::size_t i = 0; i < items_.size(); ++i) {
+                if (!removals_->positions.bind(items_[i], i)) removals_->duplicates = true;
+            }
+        }
+        return *removals_;
+    }
+
+    // Closes the holes; the unsorted tail, if any, still starts after the
+    // elements that preceded it.
+    void closeHoles() const {
+        std::size_t kept = 0;
+        std::size_t tail = pendingFrom_;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i] != nullptr) {
+                items_[kept++] = items_[i];
+            } else if (pendingFrom_ != kClean && i < pendingFrom_) {
+                --tail;
+            }
+        }
+        items_.resize(kept);
+        pendingFrom_ = tail == kept ? kClean : tail;
+        removals_.reset();
+    }
+
     void settle() const {
+        if (removals_) closeHoles();
         if (pendingFrom_ == kClean) return;
         auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
         auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
@@ -154,9 +219,11 @@ private:
 
     Less less_;
     KeyOf keyOf_;
+    // A removed element leaves null here until the next read.
     mutable std::vector<T*> items_;
     // Start of the unsorted tail, or kClean when everything is in order.
     mutable std::size_t pendingFrom_ = kClean;
+    mutable std::unique_ptr<Removals> removals_;
 };
 
 }  // namespace kelvane

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "foundation/hash_map.h"
 #include "foundation/sorted_collection.h"
+#include "support/elf_colliding_names.h"
 
 using kelvane::HashMap;
 using kelvane::SortedCollection;
@@ -199,6 +202,114 @@ TEST(HashMap, UnbindingKeepsTheOtherKeysReachable) {
     map.clear();
     EXPECT_FALSE(map.isBound(keys[order[1]]));
     EXPECT_TRUE(map.bind(keys[order[1]], 7));
+}
+
+// What a file can hold: names crafted to share one ELF hash.
+TEST(HashMap, NamesWithOneElfHashBindLookUpAndUnbind) {
+    const std::vector<std::string> names = kelvane::test::elfCollidingNames(20000);
+    HashMap<int> map;
+    for (std::size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(map.bind(names[i], static_cast<int>(i)));
+    EXPECT_FALSE(map.bind(names[5], -1));
+    for (std::size_t i = 0; i < names.size(); i += 2) ASSERT_TRUE(map.unbind(names[i]));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int* value = map.valueOf(names[i]);
+        if (i % 2 == 0) {
+            ASSERT_EQ(value, nullptr) << names[i];
+        } else {
+            ASSERT_NE(value, nullptr) << names[i];
+            ASSERT_EQ(*value, static_cast<int>(i));
+        }
+    }
+    EXPECT_FALSE(map.isBound("azazazazazazazaz" + std::string(1, 'x')));
+    EXPECT_EQ(map.size(), names.size() / 2);
+}
+
+// Sends every key to the last few slots, so that all share probe runs that
+// wrap past the end of the table, whatever its size.
+struct CrowdingHasher {
+    std::uint64_t operator()(const String& key) const {
+        return ~std::uint64_t{0} - static_cast<std::uint64_t>(key.length() % 3);
+    }
+};
+
+TEST(HashMap, KeysInOneProbeRunStayReachableThroughBindsAndUnbinds) {
+    HashMap<int, String, CrowdingHasher> map;
+    std::map<std::string, int> expected;
+    std::mt19937 random(5);
+    for (int step = 0; step < 4000; ++step) {
+        const std::string key(1 + random() % 6, static_cast<char>('a' + random() % 5));
+        const std::string name = key + std::to_string(random() % 60);
+        if (random() % 3 == 0) {
+            ASSERT_EQ(map.unbind(name), expected.erase(name) == 1) << name;
+        } else {
+            ASSERT_EQ(map.bind(name, step), expected.emplace(name, step).second) << name;
+        }
+        if (step % 97 == 0) {
+            for (const auto& [bound, value] : expected) {
+                const int* found = map.valueOf(bound);
+                ASSERT_NE(found, nullptr) << bound;
+                ASSERT_EQ(*found, value);
+            }
+            ASSERT_EQ(map.size(), expected.size());
+        }
+    }
+}
+
+// Large collections find what they remove through an index and close the
+// holes on the next read; a rename takes an element out and adds it again.
+// The order must stay the one of adding each element, at its turn, after
+// every element not greater than it.
+TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
+    for (const int size : {10, 63, 64, 300}) {
+        SCOPED_TRACE(size);
+        std::mt19937 random(static_cast<unsigned>(size));
+        std::vector<std::unique_ptr<Item>> items;
+        for (int i = 0; i < size; ++i) {
+            items.push_back(std::make_unique<Item>(Item{String(std::string(1, 'a' + random() % 8)), i}));
+        }
+        SortedCollection<Item> c(byName);
+        std::vector<Item*> expected;
+        auto addBoth = [&](Item* item) {
+            c.add(item);
+            expected.insert(std::upper_bound(expected.begin(), expected.end(), item, byName), item);
+        };
+        auto removeBoth = [&](Item* item) {
+            auto it = std::find(expected.begin(), expected.end(), item);
+            const bool held = it != expected.end();
+            if (held) expected.erase(it);
+            EXPECT_EQ(c.take(item), held ? item : nullptr);
+        };
+        for (auto& item : items) addBoth(item.get());
+        // One element twice: the first of its two places goes first.
+        addBoth(items[3].get());
+        auto held = [&](const Item* item) { return std::find(expected.begin(), expected.end(), item) != expected.end(); };
+        for (int step = 0; step < 20 * size; ++step) {
+            Item* item = items[random() % items.size()].get();
+            switch (random() % 8) {
+                case 0: removeBoth(item); break;
+                case 1:
+                    if (!held(item) || item == items[3].get()) addBoth(item);
+                    break;
+                case 2:
+                    ASSERT_EQ(serials(c).size(), expected.size());
+                    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(c.itemAt(i), expected[i]) << i;
+                    break;
+                default: {
+                    const bool wasHeld = held(item);
+                    removeBoth(item);
+                    // A key changes only while its element is out.
+                    if (!held(item)) item->name = String(std::string(1, 'a' + random() % 8));
+                    if (wasHeld) addBoth(item);
+                }
+            }
+            ASSERT_EQ(c.length(), expected.size());
+        }
+        std::vector<Item*> walked(c.begin(), c.end());
+        EXPECT_EQ(walked, expected);
+        c.clear();
+        EXPECT_TRUE(c.empty());
+        EXPECT_EQ(c.take(items[0].get()), nullptr);
+    }
 }
 
 }  // namespace
