@@ -103,15 +103,32 @@ void TarvoReader::unitFileName(String fileName) {
 }
 
 bool TarvoReader::loadUnitsBelow(Category& category) {
-    // A unit file can add categories while they are walked: walk the children
-    // as they were when the walk reached them.
-    const std::vector<Category*> children(category.childCategories().begin(),
-                                          category.childCategories().end());
-    for (Category* child : children) {
-        if (!child->isUnit()) continue;
-        if (!visitedUnits_.insert(child).second) continue;
-        if (!child->isLoaded() && !loadUnit(*child)) return false;
-        if (!loadUnitsBelow(*child)) return false;
+    // An explicit stack: units nest as deep as a model cares to chain them.
+    // Each level holds the children of its category as they were when the
+    // walk reached it, since a unit file can add categories while they are
+    // walked.
+    struct Level {
+        std::vector<Category*> children;
+        std::size_t next = 0;
+    };
+    const auto levelOf = [](const Category& parent) {
+        Level level;
+        level.children.assign(parent.childCategories().begin(), parent.childCategories().end());
+        return level;
+    };
+    std::vector<Level> levels;
+    levels.push_back(levelOf(category));
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        Category& child = *level.children[level.next++];
+        if (!child.isUnit()) continue;
+        if (!visitedUnits_.insert(&child).second) continue;
+        if (!child.isLoaded() && !loadUnit(child)) return false;
+        levels.push_back(levelOf(child));
     }
     return true;
 }

@@ -38,7 +38,8 @@ public:
     void endFile();
 
     // Reads the units among the child categories of `category`, in name order
-    // and depth first. The first failure stops all loading (false).
+    // and depth first, each before the units nested in it. The first failure
+    // stops all loading (false).
     bool loadUnitsBelow(Category& category);
 
     // ---- File-level and unit statements ---------------------------------------------
