@@ -5,10 +5,10 @@
 #include "compare/category.h"
 #include "compare/design.h"
 #include "model/unit_property.h"
-#include "reader/model_file.h"
 #include "reader/reader_diagnostics.h"
 #include "reader/reader_messages.h"
 #include "reader/tarvo_parser.h"
+#include "reader/text_stream.h"
 
 namespace kelvane {
 namespace {
@@ -31,6 +31,7 @@ TarvoReader::~TarvoReader() { diagnostics().setLineSource(nullptr); }
 
 bool TarvoReader::read(std::istream& stream) {
     visitedUnits_.clear();
+    unitTexts_.clear();
     if (parse(stream) != 0) return false;
     if (!options_.loadUnits) return true;
     Category* root = design().rootCategory();
@@ -135,18 +136,21 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
-    auto file = std::make_unique<std::ifstream>();
-    if (path.tooLong || !openModelFile(*file, path.text.str())) {
+    const std::string* text = path.tooLong ? nullptr : unitTexts_.textOf(path.text.str());
+    if (text == nullptr) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
+        return false;
+    }
+    if (!unitTexts_.chargeParse(*text)) {
+        diagnostics().reportFatal(kUnitFilesNamedTooOften, path.text.view());
         return false;
     }
     *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
     scanner_.reset();
-    unitFile_ = std::move(file);
+    unitFile_ = std::make_unique<TextStream>(*text);
     setUnitMode(true);
     const int result = parse(*unitFile_);
     setUnitMode(false);
-    unitFile_->close();
     return result == 0;
 }
 
