@@ -14,10 +14,12 @@ namespace kelvane {
 
 class UnitTexts {
 public:
-    // A unit file is parsed once per category that names it. Real models give
-    // most files one category, a few perhaps a handful; parsing more than this
-    // many times all distinct unit text, plus the allowance, is taken for a
-    // model made to hold up the run. Once per category is unchanged below it.
+    // Every category that names a unit file parses it again. In real models a
+    // file has one category, rarely a few, so the unit text parsed in a read
+    // is about the distinct unit text read. More than kRepeatFactor times
+    // that plus kAllowance (a fraction of a second of parsing) only comes
+    // from a model made to hold up the run, which is stopped there: the work
+    // stays linear in what was read from disk.
     static constexpr std::uint64_t kRepeatFactor = 16;
     static constexpr std::uint64_t kAllowance = std::uint64_t{16} << 20;
     // What setting up a parse costs (scanner and parser buffers), counted as
