@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kSeparator = "\n#=====\n";
 // Unit references in the seeds name this file, so loading units reaches it.
-constexpr const char* kUnitName = "unit.cat";
+constexpr const char* kUnitName = "loans.unit";
 
 void writeFile(const char* name, std::string_view content) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            : (flags & 8) ? ReportScope::ModelOnly
                                          : ReportScope::Default;
     if (flags & 16) settings.dictionarySize = 3;
-    if (flags & 32) settings.inputPathMap.addMapping(kelvane::String("$HERE=."));
+    // Bound without its '$', as a -p option binds it: the path's $HERE is
+    // looked up as HERE.
+    if (flags & 32) settings.inputPathMap.addMapping(kelvane::String("HERE=."));
     settings.inputFileName = kelvane::String("input.tarvo");
     settings.referenceFileName = kelvane::String("reference.tarvo");
 

@@ -13,8 +13,17 @@ namespace {
 String pendingKey(const String& name, const ClassNameLink& kind) { return name + kind.name; }
 
 // True when `element` is `category` or one of its owners.
-bool isSelfOrAncestor(const ModelElement& element, const Category& category) {
-    for (const ModelElement* e = &category; e != nullptr; e = e->owner()) {
+bool isSelfOrAncestor(const Category& element, const Category& category) {
+    if (&element == &category) return true;
+    // Categories are owned only as child categories, classes or nested
+    // classes. An element that holds none, as every element just defined,
+    // owns no category at any depth: the walk up, which would make building
+    // a deep chain quadratic, is spared.
+    const Class* cls = asClass(&element);
+    if (element.childCategories().empty() && element.classes().empty() &&
+        (cls == nullptr || cls->nestedClasses().empty()))
+        return false;
+    for (const ModelElement* e = category.owner(); e != nullptr; e = e->owner()) {
         if (e == &element) return true;
     }
     return false;

@@ -53,8 +53,6 @@ struct InClass {
 // A text's users see it only up to its first NUL byte.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-void cutAtNul(std::string& text) { text.resize(untilNul(text).size()); }
-
 // End of the run of bytes of class `klass` that starts at `p`, at most `end`.
 const unsigned char* runEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
     while (p != end && (kClasses[*p] & klass) != 0) ++p;
@@ -124,7 +122,7 @@ int TarvoLexer::nextToken() {
             case '|':
                 return scanText();
             case '#':
-                switch (readLine(nullptr)) {
+                switch (readLine(false)) {
                     case LineEnd::kLineFeed:
                         continue;
                     case LineEnd::kEndOfInput:
@@ -146,6 +144,18 @@ void TarvoLexer::appendToken(std::string_view bytes) {
     }
     // Counting stops one past the limit; that is all the callers need to know.
     tokenLength_ = std::min(tokenLength_ + bytes.size(), kTokenBufferSize);
+}
+
+void TarvoLexer::startScratch() {
+    scratch_.clear();
+    scratchCut_ = false;
+}
+
+void TarvoLexer::appendScratch(std::string_view bytes) {
+    if (scratchCut_) return;
+    const std::string_view kept = untilNul(bytes);
+    scratch_.append(kept);
+    scratchCut_ = kept.size() != bytes.size();
 }
 
 int TarvoLexer::scanIdentifier(int first) {
@@ -223,8 +233,12 @@ int TarvoLexer::scanString() {
             return kString;
         }
     }
-    scratch_.clear();
-    const auto append = [this](std::string_view run) { scratch_.append(run); };
+    startScratch();
+    const auto append = [this](std::string_view run) { appendScratch(run); };
+    const auto appendByte = [this](int c) {
+        const char byte = static_cast<char>(c);
+        appendScratch(std::string_view(&byte, 1));
+    };
     for (;;) {
         source_.consumeRun(InClass<kStringPlain>(), append);
         const int c = source_.get();
@@ -232,37 +246,36 @@ int TarvoLexer::scanString() {
             case -1:
                 return kEndOfInput;
             case '"':
-                cutAtNul(scratch_);
                 value_.text.swap(scratch_);
                 return kString;
             case '\n':
                 newLine();
-                scratch_.push_back('\n');
+                appendByte('\n');
                 break;
             case '\\': {
                 const int escaped = source_.get();
                 if (escaped < 0) return kEndOfInput;
                 if (escaped == '"' || escaped == '\\') {
-                    scratch_.push_back(static_cast<char>(escaped));
+                    appendByte(escaped);
                 } else {
                     // Only \" and \\ are escapes; any other byte after a
                     // backslash is read again as an ordinary one.
-                    scratch_.push_back('\\');
+                    appendByte('\\');
                     source_.unget();
                 }
                 break;
             }
             default:  // a carriage return without a line feed
-                scratch_.push_back(static_cast<char>(c));
+                appendByte(c);
                 break;
         }
     }
 }
 
 int TarvoLexer::scanText() {
-    scratch_.clear();
+    startScratch();
     for (;;) {
-        switch (readLine(&scratch_)) {
+        switch (readLine(true)) {
             case LineEnd::kLineFeed:
                 break;
             case LineEnd::kEndOfInput:
@@ -270,27 +283,25 @@ int TarvoLexer::scanText() {
             case LineEnd::kTooLong:
                 return kOther;
         }
-        scratch_.push_back('\n');
         // Only a bar in the very first column continues the text.
         const int next = source_.get();
         if (next != '|') {
             if (next >= 0) source_.unget();
             break;
         }
+        appendScratch("\n");
     }
-    scratch_.pop_back();
-    cutAtNul(scratch_);
     value_.text.swap(scratch_);
     return kText;
 }
 
-TarvoLexer::LineEnd TarvoLexer::readLine(std::string* text) {
+TarvoLexer::LineEnd TarvoLexer::readLine(bool keep) {
     std::size_t count = 0;
     for (;;) {
         const auto notLineFeed = [](unsigned char c) { return c != '\n'; };
-        if (text != nullptr) {
+        if (keep) {
             count += source_.consumeRun(
-                notLineFeed, [text](std::string_view run) { text->append(run); },
+                notLineFeed, [this](std::string_view run) { appendScratch(run); },
                 kMaxLineLength - count);
         } else {
             count += source_.consumeRun(notLineFeed, [](std::string_view) {},

@@ -46,11 +46,15 @@ private:
     int scanNumber(int first);
     int scanString();
     int scanText();
-    // Reads the rest of a comment or text line and its line feed. The bytes
-    // go to `text` (carriage returns dropped) unless it is null.
-    LineEnd readLine(std::string* text);
+    // Reads the rest of a comment or text line and its line feed. With `keep`
+    // the bytes go to the scratch text (carriage returns dropped).
+    LineEnd readLine(bool keep);
     // Appends to the token buffer; bytes beyond its capacity are only counted.
     void appendToken(std::string_view bytes);
+    // Starts collecting a string or text; only bytes before its first NUL are
+    // kept, so a run of NULs costs no memory however long it is.
+    void startScratch();
+    void appendScratch(std::string_view bytes);
     void newLine() { ++lines_; }
 
     ByteSource source_;
@@ -63,6 +67,8 @@ private:
     // Text being collected; swapped into the token value once complete, so an
     // unfinished string or text leaves the previous value alone.
     std::string scratch_;
+    // A NUL has ended the kept part of the scratch text.
+    bool scratchCut_ = false;
 };
 
 }  // namespace kelvane

@@ -5,10 +5,10 @@
 #include "compare/category.h"
 #include "compare/design.h"
 #include "model/unit_property.h"
-#include "reader/model_file.h"
 #include "reader/reader_diagnostics.h"
 #include "reader/reader_messages.h"
 #include "reader/tarvo_parser.h"
+#include "reader/text_stream.h"
 
 namespace kelvane {
 namespace {
@@ -31,6 +31,7 @@ TarvoReader::~TarvoReader() { diagnostics().setLineSource(nullptr); }
 
 bool TarvoReader::read(std::istream& stream) {
     visitedUnits_.clear();
+    unitTexts_.clear();
     if (parse(stream) != 0) return false;
     if (!options_.loadUnits) return true;
     Category* root = design().rootCategory();
@@ -103,15 +104,32 @@ void TarvoReader::unitFileName(String fileName) {
 }
 
 bool TarvoReader::loadUnitsBelow(Category& category) {
-    // A unit file can add categories while they are walked: walk the children
-    // as they were when the walk reached them.
-    const std::vector<Category*> children(category.childCategories().begin(),
-                                          category.childCategories().end());
-    for (Category* child : children) {
-        if (!child->isUnit()) continue;
-        if (!visitedUnits_.insert(child).second) continue;
-        if (!child->isLoaded() && !loadUnit(*child)) return false;
-        if (!loadUnitsBelow(*child)) return false;
+    // An explicit stack: units nest as deep as a model cares to chain them.
+    // Each level holds the children of its category as they were when the
+    // walk reached it, since a unit file can add categories while they are
+    // walked.
+    struct Level {
+        std::vector<Category*> children;
+        std::size_t next = 0;
+    };
+    const auto levelOf = [](const Category& parent) {
+        Level level;
+        level.children.assign(parent.childCategories().begin(), parent.childCategories().end());
+        return level;
+    };
+    std::vector<Level> levels;
+    levels.push_back(levelOf(category));
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        Category& child = *level.children[level.next++];
+        if (!child.isUnit()) continue;
+        if (!visitedUnits_.insert(&child).second) continue;
+        if (!child.isLoaded() && !loadUnit(child)) return false;
+        levels.push_back(levelOf(child));
     }
     return true;
 }
@@ -119,18 +137,21 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
     if (options_.isReport(path.text.str())) return false;
-    auto file = std::make_unique<std::ifstream>();
-    if (path.tooLong || !openModelFile(*file, path.text.str())) {
+    const std::string* text = path.tooLong ? nullptr : unitTexts_.textOf(path.text.str());
+    if (text == nullptr) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
+        return false;
+    }
+    if (!unitTexts_.chargeParse(*text)) {
+        diagnostics().reportFatal(kUnitFilesNamedTooOften, path.text.view());
         return false;
     }
     *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
     scanner_.reset();
-    unitFile_ = std::move(file);
+    unitFile_ = std::make_unique<TextStream>(*text);
     setUnitMode(true);
     const int result = parse(*unitFile_);
     setUnitMode(false);
-    unitFile_->close();
     return result == 0;
 }
 

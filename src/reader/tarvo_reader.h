@@ -4,7 +4,6 @@
 // of each file.
 #pragma once
 
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <unordered_set>
@@ -12,6 +11,7 @@
 #include "build/diagram_actions.h"
 #include "reader/read_options.h"
 #include "reader/tarvo_lexer.h"
+#include "reader/unit_texts.h"
 
 namespace kelvane {
 
@@ -38,7 +38,8 @@ public:
     void endFile();
 
     // Reads the units among the child categories of `category`, in name order
-    // and depth first. The first failure stops all loading (false).
+    // and depth first, each before the units nested in it. The first failure
+    // stops all loading (false).
     bool loadUnitsBelow(Category& category);
 
     // ---- File-level and unit statements ---------------------------------------------
@@ -56,8 +57,9 @@ private:
     Category& currentRoot();
 
     ReadOptions options_;
-    // The unit file being read; it outlives the scanner that reads it.
-    std::unique_ptr<std::ifstream> unitFile_;
+    UnitTexts unitTexts_;
+    // The unit text being read; it outlives the scanner that reads it.
+    std::unique_ptr<std::istream> unitFile_;
     std::unique_ptr<TarvoLexer> scanner_;
     // A category is loaded from its file at most once per read, so that a
     // unit naming its own file or an ancestor's cannot load forever.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "reader/unit_texts.h"
 
 namespace kelvane::cli {
 namespace {
@@ -155,6 +157,103 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
         }
         EXPECT_TRUE(std::filesystem::is_empty(box.dir() / "folder"));
     }
+}
+
+// A path inside a model is outside data: only a regular file is read as a
+// unit. Each of these once blocked the run or read without end; the watchdog
+// turns a return of that into a failure rather than a hung suite.
+TEST(BadInputCli, UnitPathsNamingNoRegularFileCannotBeOpened) {
+    struct Case {
+        const char* title;
+        std::string path;
+        std::string setup;
+    };
+    const Case cases[] = {
+        {"FIFO nobody writes", "fifo", "mkfifo fifo"},
+        {"endless device", "/dev/zero", ""},
+        // The run itself holds the writing end, so no end of file ever comes.
+        {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        box.write("model.tarvo", orderModel());
+        box.write("unit.tarvo", unitModel(c.path));
+        const RunResult r = box.runProgram(
+            "timeout", {"60", KELVANE_BINARY, "-d", "unit.tarvo", "model.tarvo"}, c.setup);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, cannotOpenUnit(c.path) + kInputFailed + kFinished);
+        EXPECT_EQ(box.read("Kelvane.out"), "Reading \"unit.tarvo\" ...\n");
+    }
+}
+
+// Every category stored in a unit file reads that file, although several
+// categories name the same one.
+std::string sharedUnitModel(int categories) {
+    std::string list;
+    for (int i = 0; i < categories; ++i) {
+        const std::string number = std::to_string(i);
+        list += "            (object Class_Category \"U" + std::string(3 - number.size(), '0') + number +
+                "\" is_unit TRUE file_name \"shared.unit\")\n";
+    }
+    return "(object Tarvo version 40)\n"
+           "(object Design \"Library\"\n"
+           "    root_category (object Class_Category \"Logical View\"\n"
+           "        logical_models (list unit_reference_list\n" +
+           list + ")))\n";
+}
+
+TEST(BadInputCli, AUnitFileNamedBySeveralCategoriesIsReadForEach) {
+    Sandbox box;
+    box.write("input.tarvo", sharedUnitModel(3));
+    box.write("reference.tarvo", sharedUnitModel(1));
+    box.write("shared.unit",
+              "(object Tarvo version 40)\n"
+              "(object Class_Category \"U000\"\n"
+              "    logical_models (list unit_reference_list\n"
+              "        (object Class \"Loan\")\n"
+              "        (object Class_Category \"U002\" is_unit TRUE file_name \"shared.unit\")))\n");
+    const RunResult r = box.run({"-d", "input.tarvo", "reference.tarvo"});
+    EXPECT_EQ(r.status, 0);
+    // Three reads for the input model; two for the reference, whose U000
+    // brings U002 in from the file.
+    std::string notices;
+    for (int parse = 0; parse < 5; ++parse) notices += "[Unit: shared.unit]\n";
+    EXPECT_EQ(r.err, notices + kFinished);
+    EXPECT_EQ(box.read("Kelvane.out"),
+              "Reading \"input.tarvo\" ...\n"
+              "Reading \"reference.tarvo\" (reference model) ...\n"
+              "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
+              "There are differences - outputing results...\n"
+              "Category \"<Root>\" (Public) Modified\n"
+              "   Category \"U001\" (Public) Added\n"
+              "   Category \"U002\" relocated from Category \"U000\"\n"
+              "\n"
+              "Done.\n");
+}
+
+// Parsing the same unit text again and again is bounded: past many times all
+// distinct unit text, plus an allowance, the read stops.
+TEST(BadInputCli, AUnitFileNamedByTooManyCategoriesEndsTheRead) {
+    constexpr std::uint64_t kCost = std::uint64_t{1} << 20;
+    const std::uint64_t allowed = UnitTexts::kRepeatFactor + UnitTexts::kAllowance / kCost;
+    std::string unit = "(object Tarvo version 40)\n(object Class_Category \"Shared\" documentation \"";
+    const std::string end = "\")\n";
+    unit += std::string(kCost - UnitTexts::kSetUpBytes - unit.size() - end.size(), 'x') + end;
+    Sandbox box;
+    box.write("shared.unit", unit);
+    box.write("input.tarvo", sharedUnitModel(static_cast<int>(allowed) + 1));
+    box.write("model.tarvo", orderModel());
+    const RunResult r = box.run({"-d", "input.tarvo", "model.tarvo"});
+    EXPECT_EQ(r.status, 2);
+    std::string notices;
+    for (std::uint64_t parse = 0; parse < allowed; ++parse) notices += "[Unit: shared.unit]\n";
+    EXPECT_EQ(r.err, notices +
+                         "*** [1] ERROR: in Tarvo file near line 2\n"
+                         "*** Too many categories name the same unit file : \"shared.unit\"\n"
+                         "*** Cannot continue - aborting parse...\n" +
+                         kInputFailed + kFinished);
+    EXPECT_EQ(box.read("Kelvane.out"), "Reading \"input.tarvo\" ...\n");
 }
 
 // Permission bits stop only users other than root.

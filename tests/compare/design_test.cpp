@@ -150,6 +150,26 @@ TEST(Design, AdoptionNeverGivesAnElementTwoOwnersOrACycle) {
     EXPECT_TRUE(cls.nestedClasses().empty());
 }
 
+// An element not yet adopted can still own the category it is to be adopted
+// by, through a class or a nested class alone: each way of owning counts.
+TEST(Design, AdoptionBelowItselfIsRefusedWhateverTheElementOwnsItThrough) {
+    Design design;
+    const ClassType kClass(ClassType::kClass);
+    Category& holder = design.defineCategory("Holder");
+    Class& held = design.defineClass("Held", kClass);
+    ASSERT_TRUE(design.adoptClass(holder, held));
+    EXPECT_FALSE(design.adoptChildCategory(held, holder));
+    EXPECT_EQ(holder.owner(), nullptr);
+
+    Class& outer = design.defineClass("Outer", kClass);
+    Class& inner = design.defineClass("Outer::Inner", kClass);
+    ASSERT_TRUE(design.adoptNestedClass(outer, inner));
+    EXPECT_FALSE(design.adoptNestedClass(inner, outer));
+    EXPECT_FALSE(design.adoptChildCategory(inner, outer));
+    EXPECT_EQ(outer.owner(), nullptr);
+    EXPECT_TRUE(inner.nestedClasses().empty());
+}
+
 TEST(Design, InvalidModelsAreNotCompared) {
     ModelPair models;
     models.in.cls("New");

@@ -13,6 +13,8 @@ using kelvane::TarvoLexer;
 
 namespace {
 
+using namespace std::string_literals;
+
 // One token as "<kind> <value> #<line counter after it>".
 std::string describe(int code, TarvoLexer& lexer) {
     std::ostringstream out;
@@ -105,6 +107,14 @@ const ScanCase kScanCases[] = {
     {"string across lines", "\"one\ntwo\" )", {"STR one\ntwo #1", ") #1", "END #1"}},
     {"backslash before line feed", "\"a\\\nb\" )", {"STR a\\\nb #1", ") #1", "END #1"}},
     {"string ends at NUL", std::string("\"ab\0cd\" )", 9), {"STR ab #0", ") #0", "END #0"}},
+    // Past its first NUL a string is only scanned: escapes, line feeds and a
+    // long run of NULs still end it and count where they did.
+    {"string past NUL still scanned",
+     "\"ab" + std::string(200000, '\0') + "\n\\\"c\nd\" \"e\" )",
+     {"STR ab #2", "STR e #2", ") #2", "END #2"}},
+    {"text ends at NUL", "|a\0b\n|c\nx"s, {"TEXT a #2", "END #2"}},
+    {"text ends at NUL in a later line", "|ab\n|c\0d\n|e\n)"s,
+     {"TEXT ab\nc #3", ") #3", "END #3"}},
     {"unterminated string", "( \"abc\n", {"( #0", "END #1"}},
     {"lone carriage return kept in a string", "\"a\rb\" )", {"STR a\rb #0", ") #0", "END #0"}},
     {"text lines joined",

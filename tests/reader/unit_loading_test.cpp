@@ -2,8 +2,12 @@
 // order and depth first, through the path map, and stopping at the first
 // failure.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "compare/category.h"
@@ -36,6 +40,101 @@ int linesOf(const std::string& fixture) {
 
 std::vector<std::string> classesOf(const Design& design, const char* category) {
     return namesOf(design.lookupCategory(category)->classes());
+}
+
+// A private folder for unit files that a test writes, removed with it.
+class UnitFolder {
+public:
+    UnitFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-units-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+    }
+    ~UnitFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    UnitFolder(const UnitFolder&) = delete;
+    UnitFolder& operator=(const UnitFolder&) = delete;
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    // Writes the file and returns its path.
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return path(name);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::string unitCategory(const std::string& name, const std::string& properties) {
+    return "(object Class_Category \"" + name + "\" " + properties + ")\n";
+}
+
+std::string storedIn(const std::string& path) { return "is_unit TRUE file_name \"" + path + "\""; }
+
+std::string logicalModels(const std::string& categories) {
+    return "logical_models (list unit_reference_list\n" + categories + ")";
+}
+
+// A model whose root category holds `categories`.
+std::string modelWith(const std::string& categories) {
+    return "(object Tarvo version 40)\n(object Design \"D\" root_category " +
+           unitCategory("Logical View", logicalModels(categories)) + ")\n";
+}
+
+std::string unitFile(const std::string& categories) { return "(object Tarvo version 40)\n" + categories; }
+
+// The unit file of a chain `depth` categories deep, Level0 to Level<depth - 1>:
+// each category is filled where it stands with the next as a unit already
+// loaded, so that one parse builds the whole chain.
+std::string chainUnit(int depth) {
+    std::string text = "(object Tarvo version 40)\n";
+    for (int level = 0; level + 1 < depth; ++level) {
+        text += unitCategory("Level" + std::to_string(level),
+                             logicalModels(unitCategory("Level" + std::to_string(level + 1),
+                                                        "is_unit TRUE is_loaded TRUE")));
+    }
+    return text;
+}
+
+TEST(UnitLoading, AChainOfUnitsAHundredThousandDeepIsRead) {
+    constexpr int kDepth = 100000;
+    UnitFolder folder;
+    const std::string unit = folder.write("chain.unit", chainUnit(kDepth));
+    std::istringstream model(modelWith(unitCategory("Level0", storedIn(unit))));
+    std::ostringstream errors;
+    ReadOptions options = loadingUnits();
+    options.errors = &errors;
+    options.parserMessages = &errors;
+    Design design;
+    ASSERT_TRUE(design.read(model, options)) << errors.str();
+    EXPECT_EQ(errors.str(), "[Unit: " + unit + "]\n");
+    int depth = 0;
+    const Category* level = design.lookupCategory("Level0");
+    for (; level->childCategories().length() == 1; ++depth) level = level->childCategories().itemAt(0);
+    EXPECT_EQ(depth, kDepth - 1);
+    EXPECT_EQ(level->getName(), String("Level" + std::to_string(kDepth - 1)));
+}
+
+// The walk takes the children of a category as they are when it reaches it:
+// a unit category that a unit file adds beside itself is not loaded, one it
+// adds below itself is.
+TEST(UnitLoading, UnitsAddedBesideTheUnitBeingLoadedAreNotWalked) {
+    UnitFolder folder;
+    const std::string a = folder.path("a.unit");
+    const std::string below = folder.write("below.unit", unitFile(unitCategory("Below", "")));
+    const std::string beside = folder.write("beside.unit", unitFile(unitCategory("Beside", "")));
+    const std::string c = folder.write("c.unit", unitFile(unitCategory("C", "")));
+    folder.write("a.unit", unitFile(unitCategory("A", logicalModels(unitCategory("Below", storedIn(below)))) +
+                                    unitCategory("Beside", storedIn(beside))));
+    Design design;
+    ReadRun run = readText(design, modelWith(unitCategory("A", storedIn(a)) + unitCategory("C", storedIn(c))),
+                           loadingUnits());
+    ASSERT_TRUE(run.ok) << run.errors << run.messages;
+    EXPECT_EQ(run.errors, "[Unit: " + a + "]\n[Unit: " + below + "]\n[Unit: " + c + "]\n");
+    EXPECT_EQ(namesOf(design.rootCategory()->childCategories()),
+              (std::vector<std::string>{"A", "Beside", "C"}));
 }
 
 TEST(UnitLoading, WithoutTheSettingOnlyTheMainFileIsRead) {

@@ -1,0 +1,30 @@
+#include "reader/unit_texts.h"
+
+namespace kelvane {
+
+const std::string* UnitTexts::textOf(const std::string& path) {
+    std::optional<RegularFile> file = RegularFile::open(path);
+    if (!file) return nullptr;
+    auto [it, added] = texts_.try_emplace(file->identity());
+    if (added) {
+        it->second = file->readAll();
+        distinctBytes_ += it->second.size() + kSetUpBytes;
+    }
+    return &it->second;
+}
+
+bool UnitTexts::chargeParse(const std::string& text) {
+    const std::uint64_t bound = distinctBytes_ * kRepeatFactor + kAllowance;
+    const std::uint64_t cost = text.size() + kSetUpBytes;
+    if (cost > bound - parsedBytes_) return false;
+    parsedBytes_ += cost;
+    return true;
+}
+
+void UnitTexts::clear() {
+    texts_.clear();
+    distinctBytes_ = 0;
+    parsedBytes_ = 0;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,47 @@
+// The unit files of one read: each file's text read once however many unit
+// categories name it, and a bound on how much unit text is parsed in all, so
+// that a file named by thousands of categories cannot keep a run busy for
+// minutes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "reader/regular_file.h"
+
+namespace kelvane {
+
+class UnitTexts {
+public:
+    // Every category that names a unit file parses it again. In real models a
+    // file has one category, rarely a few, so the unit text parsed in a read
+    // is about the distinct unit text read. More than kRepeatFactor times
+    // that plus kAllowance (a fraction of a second of parsing) only comes
+    // from a model made to hold up the run, which is stopped there: the work
+    // stays linear in what was read from disk.
+    static constexpr std::uint64_t kRepeatFactor = 16;
+    static constexpr std::uint64_t kAllowance = std::uint64_t{16} << 20;
+    // What setting up a parse costs (scanner and parser buffers), counted as
+    // bytes on both sides, so that empty files named a million times are
+    // bounded too.
+    static constexpr std::uint64_t kSetUpBytes = 4096;
+
+    // The text of the regular file at `path`, read from the file only the
+    // first time that file is met; null when it cannot be opened or is no
+    // regular file. The text lives as long as this object.
+    const std::string* textOf(const std::string& path);
+    // Counts one parse of `text`; false, counting nothing, when that would
+    // pass the bound.
+    bool chargeParse(const std::string& text);
+    // Forgets every file (a new read begins).
+    void clear();
+
+private:
+    // By identity, so that two paths to one file read it once and count once.
+    std::map<FileIdentity, std::string> texts_;
+    std::uint64_t distinctBytes_ = 0;
+    std::uint64_t parsedBytes_ = 0;
+};
+
+}  // namespace kelvane
