@@ -221,15 +221,9 @@ TEST(BadInputCli, AUnitFileNamedBySeveralCategoriesIsReadForEach) {
     for (int parse = 0; parse < 5; ++parse) notices += "[Unit: shared.unit]\n";
     EXPECT_EQ(r.err, notices + kFinished);
     EXPECT_EQ(box.read("Kelvane.out"),
-              "Reading \"input.tarvo\" ...\n"
-              "Reading \"reference.tarvo\" (reference model) ...\n"
-              "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
-              "There are differences - outputing results...\n"
-              "Category \"<Root>\" (Public) Modified\n"
-              "   Category \"U001\" (Public) Added\n"
-              "   Category \"U002\" relocated from Category \"U000\"\n"
-              "\n"
-              "Done.\n");
+              differencesReport("Category \"<Root>\" (Public) Modified\n"
+                                "   Category \"U001\" (Public) Added\n"
+                                "   Category \"U002\" relocated from Category \"U000\"\n"));
 }
 
 // Parsing the same unit text again and again is bounded: past many times all

@@ -37,6 +37,14 @@ std::string exampleModel(const std::string& name) {
     return readWhole(std::string(KELVANE_EXAMPLES) + "/" + name);
 }
 
+std::string differencesReport(const std::string& lines) {
+    return "Reading \"input.tarvo\" ...\n"
+           "Reading \"reference.tarvo\" (reference model) ...\n"
+           "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
+           "There are differences - outputing results...\n" +
+           lines + "\nDone.\n";
+}
+
 Sandbox::Sandbox() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-cli-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) dir_ = made;

@@ -17,6 +17,9 @@ struct RunResult {
 // The content of a file under tests/data, or of an example model, by name.
 std::string testData(const std::string& relative);
 std::string exampleModel(const std::string& name);
+// The report of a run on input.tarvo and reference.tarvo that found the
+// differences `lines`.
+std::string differencesReport(const std::string& lines);
 
 class Sandbox {
 public:

@@ -51,16 +51,11 @@ TEST(CollidingNamesCli, ModelsOfNamesWithOneElfHashReadAndCompare) {
     const RunResult r = box.run({"input.tarvo", "reference.tarvo"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(box.read("Kelvane.out"),
-              "Reading \"input.tarvo\" ...\n"
-              "Reading \"reference.tarvo\" (reference model) ...\n"
-              "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
-              "There are differences - outputing results...\n"
-              "Category \"<Root>\" (Public) Modified\n"
-              "   Class \"" + names[5] + "\" (Public) Deleted\n"
-              "   Class \"" + names[kClasses] + "\" (Public) Added\n"
-              "   Class \"" + names[7] + "\" (Public) Modified\n"
-              "      Attribute <Documentation> changed\n"
-              "\nDone.\n");
+              differencesReport("Category \"<Root>\" (Public) Modified\n"
+                                "   Class \"" + names[5] + "\" (Public) Deleted\n"
+                                "   Class \"" + names[kClasses] + "\" (Public) Added\n"
+                                "   Class \"" + names[7] + "\" (Public) Modified\n"
+                                "      Attribute <Documentation> changed\n"));
 }
 
 }  // namespace
