@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,8 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::streambuf* err = std::cerr.rdbuf(nullptr);
     std::ostream quiet(nullptr);
     kelvane::Notifier notifier(quiet);
-    std::ostringstream report;
-    kelvane::runComparison(settings, report, notifier);
+    // Written beside its target and put in place as a command-line run does.
+    kelvane::ReportFile report;
+    if (report.open("report.txt")) {
+        if (kelvane::runComparison(settings, report, notifier).reportWritten) {
+            report.commit();
+        } else {
+            report.abandon();
+        }
+    }
     std::cout.rdbuf(out);
     std::cerr.rdbuf(err);
     std::cout.clear();
