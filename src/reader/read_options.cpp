@@ -2,8 +2,8 @@
 
 namespace kelvane {
 
-bool ReadOptions::isReport(const std::string& path) const {
-    if (!report || fileIdentity(path) != report) return false;
+bool ReadOptions::isReport(const FileIdentity& unit, const std::string& path) const {
+    if (report != unit) return false;
     if (reportUnit) *reportUnit = path;
     return true;
 }

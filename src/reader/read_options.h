@@ -28,13 +28,14 @@ struct ReadOptions {
     // then of no use to anyone.
     const std::atomic<bool>* cancelled = nullptr;
     // The file the run's report will replace: a unit file that is this file
-    // fails the read unread, its path left in `reportUnit`, since its content
-    // would be lost with the report.
+    // fails the read unparsed, its path left in `reportUnit`, since its
+    // content would be lost with the report.
     std::optional<FileIdentity> report = std::nullopt;
     std::string* reportUnit = nullptr;
 
-    // Whether the unit file `path` is the report (and then noted as such).
-    bool isReport(const std::string& path) const;
+    // Whether the unit file `path`, opened as `unit`, is the report (and then
+    // noted as such).
+    bool isReport(const FileIdentity& unit, const std::string& path) const;
 };
 
 }  // namespace kelvane

@@ -136,12 +136,16 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = design().pathMap().expandPath(unit.fileName());
-    if (options_.isReport(path.text.str())) return false;
-    const std::string* text = path.tooLong ? nullptr : unitTexts_.textOf(path.text.str());
+    FileIdentity identity;
+    const std::string* text =
+        path.tooLong ? nullptr : unitTexts_.textOf(path.text.str(), &identity);
     if (text == nullptr) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
         return false;
     }
+    // The identity of the file just opened, so that no other file can stand
+    // in its place between the check and the read.
+    if (options_.isReport(identity, path.text.str())) return false;
     if (!unitTexts_.chargeParse(*text)) {
         diagnostics().reportFatal(kUnitFilesNamedTooOften, path.text.view());
         return false;

@@ -2,9 +2,10 @@
 
 namespace kelvane {
 
-const std::string* UnitTexts::textOf(const std::string& path) {
+const std::string* UnitTexts::textOf(const std::string& path, FileIdentity* identity) {
     std::optional<RegularFile> file = RegularFile::open(path);
     if (!file) return nullptr;
+    if (identity != nullptr) *identity = file->identity();
     auto [it, added] = texts_.try_emplace(file->identity());
     if (added) {
         it->second = file->readAll();

@@ -29,8 +29,9 @@ public:
 
     // The text of the regular file at `path`, read from the file only the
     // first time that file is met; null when it cannot be opened or is no
-    // regular file. The text lives as long as this object.
-    const std::string* textOf(const std::string& path);
+    // regular file. The text lives as long as this object. `identity`, when
+    // given, receives the identity of the file opened.
+    const std::string* textOf(const std::string& path, FileIdentity* identity = nullptr);
     // Counts one parse of `text`; false, counting nothing, when that would
     // pass the bound.
     bool chargeParse(const std::string& text);
