@@ -37,10 +37,11 @@ std::string exampleModel(const std::string& name) {
     return readWhole(std::string(KELVANE_EXAMPLES) + "/" + name);
 }
 
-std::string differencesReport(const std::string& lines) {
-    return "Reading \"input.tarvo\" ...\n"
-           "Reading \"reference.tarvo\" (reference model) ...\n"
-           "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n"
+std::string differencesReport(const std::string& lines, const std::string& input,
+                              const std::string& reference) {
+    return "Reading \"" + input + "\" ...\n"
+           "Reading \"" + reference + "\" (reference model) ...\n"
+           "Comparing model '" + input + "' to reference model '" + reference + "'...\n"
            "There are differences - outputing results...\n" +
            lines + "\nDone.\n";
 }

@@ -17,9 +17,10 @@ struct RunResult {
 // The content of a file under tests/data, or of an example model, by name.
 std::string testData(const std::string& relative);
 std::string exampleModel(const std::string& name);
-// The report of a run on input.tarvo and reference.tarvo that found the
-// differences `lines`.
-std::string differencesReport(const std::string& lines);
+// The report of a run on `input` and `reference` that found the differences
+// `lines`.
+std::string differencesReport(const std::string& lines, const std::string& input = "input.tarvo",
+                              const std::string& reference = "reference.tarvo");
 
 class Sandbox {
 public:

@@ -18,11 +18,7 @@ std::string fixture(const std::string& name) {
 }
 
 std::string report(const std::string& differences) {
-    return "Reading \"new.tarvo\" ...\n"
-           "Reading \"old.tarvo\" (reference model) ...\n"
-           "Comparing model 'new.tarvo' to reference model 'old.tarvo'...\n"
-           "There are differences - outputing results...\n" +
-           differences + "\nDone.\n";
+    return differencesReport(differences, "new.tarvo", "old.tarvo");
 }
 
 struct PairCase {
