@@ -6,9 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "compare/design.h"
-#include "compare/difference.h"
-#include "compare/report_writer.h"
+#include "element/difference.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
+#include "report/report_writer.h"
 #include "model_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::unique_ptr<kelvane::Design> build(const std::string& text) {
     std::istream in(&buf);
     std::ostringstream messages;
     auto design = std::make_unique<kelvane::Design>();
-    if (!design->read(in, kelvane::bench::readOptions(messages))) throw std::runtime_error(messages.str());
+    if (!kelvane::readDesign(*design, in, kelvane::bench::readOptions(messages))) throw std::runtime_error(messages.str());
     return design;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/design.h"
 #include "foundation/hash_map.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 #include "model_fixture.h"
 #include "support/elf_colliding_names.h"
 
@@ -91,7 +92,7 @@ void BM_ReadCraftedShape(benchmark::State& state) {
         options.parserMessages = &messages;
         options.errors = &messages;
         kelvane::Design design;
-        if (!design.read(in, options) || !messages.str().empty()) state.SkipWithError(messages.str().c_str());
+        if (!kelvane::readDesign(design, in, options) || !messages.str().empty()) state.SkipWithError(messages.str().c_str());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

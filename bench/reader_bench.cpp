@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 #include "model_fixture.h"
 #include "reader/grammar_actions.h"
 #include "reader/reader_diagnostics.h"
@@ -53,7 +54,7 @@ void BM_Build(benchmark::State& state) {
         std::istream in(&buf);
         std::ostringstream messages;
         kelvane::Design design;
-        if (!design.read(in, kelvane::bench::readOptions(messages))) state.SkipWithError(messages.str().c_str());
+        if (!kelvane::readDesign(design, in, kelvane::bench::readOptions(messages))) state.SkipWithError(messages.str().c_str());
         // The model's release is part of a run too.
     }
     setBytes(state);

@@ -12,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void BM_SharedUnitFile(benchmark::State& state) {
         options.errors = &messages;
         options.parserMessages = &messages;
         kelvane::Design design;
-        benchmark::DoNotOptimize(design.read(in, options));
+        benchmark::DoNotOptimize(kelvane::readDesign(design, in, options));
         const std::string notices = messages.str();
         std::int64_t count = 0;
         for (std::size_t at = notices.find("[Unit:"); at != std::string::npos;

@@ -1,5 +1,5 @@
 # The model file parser is generated from src/reader/tarvo_grammar.y by GNU
-# Bison into the build tree and compiled into kelvane_core.
+# Bison into the build tree and compiled into kelvane_reader.
 
 find_package(BISON 3.8)
 if(NOT BISON_FOUND)
@@ -18,8 +18,8 @@ bison_target(TarvoGrammar
   DEFINES_FILE ${KELVANE_GENERATED_DIR}/reader/tarvo_grammar.h
   COMPILE_FLAGS "-Wall -Werror")
 
-target_sources(kelvane_core PRIVATE ${BISON_TarvoGrammar_OUTPUT_SOURCE})
-target_include_directories(kelvane_core PRIVATE ${KELVANE_GENERATED_DIR})
+target_sources(kelvane_reader PRIVATE ${BISON_TarvoGrammar_OUTPUT_SOURCE})
+target_include_directories(kelvane_reader PRIVATE ${KELVANE_GENERATED_DIR})
 # The parser's wrapper includes the generated header: generate it first.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/reader/tarvo_parser.cpp PROPERTIES
   OBJECT_DEPENDS ${KELVANE_GENERATED_DIR}/reader/tarvo_grammar.h)

@@ -5,7 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 #include "reader/read_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.parserMessages = &quiet;
     options.errors = &quiet;
     kelvane::Design design;
-    design.read(file, options);
+    kelvane::readDesign(design, file, options);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "diagram/diagram.h"
 
-#include "compare/walk.h"
-#include "model/element_casts.h"
+#include "element/element_casts.h"
+#include "element/walk.h"
 
 namespace kelvane {
 

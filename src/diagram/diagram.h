@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "diagram/view.h"
-#include "model/element_visitor.h"
-#include "model/model_element.h"
-#include "model/owned_collection.h"
+#include "element/element_visitor.h"
+#include "element/model_element.h"
+#include "element/owned_collection.h"
 
 namespace kelvane {
 

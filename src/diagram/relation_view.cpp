@@ -1,11 +1,11 @@
 #include "diagram/relation_view.h"
 
-#include "build/enumerations.h"
-#include "compare/walk.h"
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/enumerations.h"
+#include "element/walk.h"
 
 namespace kelvane {
 

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <memory>
 
-#include "compare/difference.h"
-#include "compare/walk.h"
 #include "diagram/relation_view.h"
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "element/comparison_rule.h"
+#include "element/difference.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/walk.h"
 
 namespace kelvane {
 namespace {

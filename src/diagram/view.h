@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <set>
 
-#include "build/enumerations.h"
+#include "element/enumerations.h"
+#include "element/model_element.h"
 #include "foundation/sorted_collection.h"
-#include "model/model_element.h"
 
 namespace kelvane {
 

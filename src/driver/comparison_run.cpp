@@ -11,24 +11,26 @@
 #include <utility>
 #include <vector>
 
-#include "compare/design.h"
-#include "compare/difference.h"
-#include "compare/report_writer.h"
-#include "compare/walk.h"
 #include "driver/program_identity.h"
 #include "driver/reference_read.h"
+#include "element/difference.h"
+#include "element/walk.h"
 #include "foundation/platform_files.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 #include "reader/model_file.h"
 #include "reader/read_options.h"
+#include "report/report_writer.h"
 
 namespace kelvane {
 namespace {
 
 void writeLine(std::ostream& out, std::string_view text) { out << text << '\n' << std::flush; }
 
-ReadOptions readOptionsFor(const RunSettings& settings, const ReportFile& report,
-                           std::string& unitIsReport) {
+ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap,
+                           const ReportFile& report, std::string& unitIsReport) {
     ReadOptions options;
+    options.pathMap = pathMap;
     options.loadUnits = settings.loadUnits;
     options.skipDiagrams = settings.skipDiagrams;
     options.dictionarySize = static_cast<std::size_t>(settings.dictionarySize);
@@ -87,10 +89,8 @@ std::vector<std::unique_ptr<Design>>& modelsKeptUntilExit() {
 // Owns the models of one run and hands them on as the run asked.
 class RunModels {
 public:
-    RunModels(const RunSettings& settings, ModelRelease release)
-        : input(std::make_unique<Design>(settings.inputPathMap)),
-          reference(std::make_unique<Design>(settings.referencePathMap)),
-          release_(release) {}
+    explicit RunModels(ModelRelease release)
+        : input(std::make_unique<Design>()), reference(std::make_unique<Design>()), release_(release) {}
     ~RunModels() {
         if (release_ != ModelRelease::kAtExit) return;
         modelsKeptUntilExit().push_back(std::move(input));
@@ -140,15 +140,16 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         return {kRunFailed, false, false};
     }
 
-    RunModels models(settings, release);
+    RunModels models(release);
     std::string inputUnitIsReport;
     std::string referenceUnitIsReport;
     ReferenceRead referenceRead(*models.reference, referenceFile,
-                                readOptionsFor(settings, report, referenceUnitIsReport),
+                                readOptionsFor(settings, settings.referencePathMap, report, referenceUnitIsReport),
                                 referenceType == std::filesystem::file_type::regular);
 
     announceRead("Reading \"" + inputName + "\" ...", report.stream(), notifier);
-    if (!models.input->read(inputFile, readOptionsFor(settings, report, inputUnitIsReport))) {
+    if (!readDesign(*models.input, inputFile,
+                    readOptionsFor(settings, settings.inputPathMap, report, inputUnitIsReport))) {
         referenceRead.cancel();
         if (!inputUnitIsReport.empty()) return refuseUnit(settings, inputUnitIsReport, notifier);
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);

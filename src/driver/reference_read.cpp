@@ -3,7 +3,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 
 namespace kelvane {
 
@@ -14,7 +15,7 @@ ReferenceRead::ReferenceRead(Design& reference, std::ifstream& file, const ReadO
     options_.parserMessages = &output_.out();
     options_.errors = &output_.err();
     options_.cancelled = &cancelled_;
-    const auto read = [this] { return reference_.read(file_, options_); };
+    const auto read = [this] { return readDesign(reference_, file_, options_); };
     try {
         ahead_ = std::async(std::launch::async, read);
     } catch (const std::system_error&) {
@@ -30,7 +31,7 @@ void ReferenceRead::cancel() {
 }
 
 bool ReferenceRead::finish() {
-    if (!ahead_.valid()) return reference_.read(file_, options_);
+    if (!ahead_.valid()) return readDesign(reference_, file_, options_);
     const bool valid = ahead_.get();
     output_.replay(std::cout, std::cerr);
     return valid;

@@ -2,12 +2,11 @@
 // read and only read afterwards.
 #pragma once
 
-#include "driver/path_map.h"
 #include "foundation/string.h"
+#include "reader/path_map.h"
+#include "report/report_scope.h"
 
 namespace kelvane {
-
-enum class ReportScope { Default, ModelOnly, All };
 
 struct RunSettings {
     static constexpr int kDefaultDictionarySize = 4000;

@@ -1,11 +1,11 @@
 #include "model/association.h"
 
-#include "compare/design.h"
-#include "compare/walk.h"
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/walk.h"
+#include "model/design.h"
 #include "model/role.h"
 
 namespace kelvane {

@@ -1,8 +1,8 @@
 // A data member of a class (or a key attribute of an association role).
 #pragma once
 
-#include "build/enumerations.h"
-#include "model/model_element.h"
+#include "element/enumerations.h"
+#include "element/model_element.h"
 
 namespace kelvane {
 

@@ -1,12 +1,12 @@
 #include "model/class.h"
 
-#include "compare/design.h"
-#include "compare/walk.h"
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/walk.h"
 #include "model/attribute.h"
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "model/design.h"
 #include "model/operation.h"
 #include "model/parameter.h"
 

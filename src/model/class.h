@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "build/enumerations.h"
-#include "compare/category.h"
-#include "model/owned_collection.h"
+#include "element/enumerations.h"
+#include "element/owned_collection.h"
+#include "model/category.h"
 
 namespace kelvane {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "build/enumerations.h"
+#include "element/enumerations.h"
+#include "element/owned_collection.h"
 #include "model/message.h"
-#include "model/owned_collection.h"
 #include "model/relationship.h"
 
 namespace kelvane {

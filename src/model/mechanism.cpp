@@ -1,8 +1,8 @@
 #include "model/mechanism.h"
 
-#include "compare/walk.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/walk.h"
 
 namespace kelvane {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "element/model_element.h"
+#include "element/owned_collection.h"
 #include "foundation/hash_map.h"
-#include "model/model_element.h"
 #include "model/object.h"
-#include "model/owned_collection.h"
 
 namespace kelvane {
 

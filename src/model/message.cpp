@@ -1,9 +1,9 @@
 #include "model/message.h"
 
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
-#include "model/element_visitor.h"
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
 
 namespace kelvane {
 

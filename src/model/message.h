@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "build/enumerations.h"
-#include "model/model_element.h"
+#include "element/enumerations.h"
+#include "element/model_element.h"
 
 namespace kelvane {
 

@@ -2,7 +2,7 @@
 // client of the links it declares and the supplier of links that lead to it.
 #pragma once
 
-#include "build/enumerations.h"
+#include "element/enumerations.h"
 #include "model/ref_object.h"
 
 namespace kelvane {

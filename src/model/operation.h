@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "build/enumerations.h"
-#include "model/model_element.h"
-#include "model/owned_collection.h"
+#include "element/enumerations.h"
+#include "element/model_element.h"
+#include "element/owned_collection.h"
 #include "model/parameter.h"
 #include "model/semantic_info.h"
 

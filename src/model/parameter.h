@@ -2,7 +2,7 @@
 // instantiated class.
 #pragma once
 
-#include "model/model_element.h"
+#include "element/model_element.h"
 
 namespace kelvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/element_visitor.h"
+#include "element/element_visitor.h"
 
 namespace kelvane {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/model_element.h"
-#include "model/owned_collection.h"
+#include "element/model_element.h"
+#include "element/owned_collection.h"
 #include "model/relationship.h"
 
 namespace kelvane {

@@ -2,7 +2,7 @@
 // supplier by the supplier's addReferrer and unbound by its removeReferrer.
 #pragma once
 
-#include "model/model_element.h"
+#include "element/model_element.h"
 
 namespace kelvane {
 

@@ -1,9 +1,9 @@
 #include "model/relationship_kinds.h"
 
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
 #include "model/class.h"
-#include "model/comparison_rule.h"
-#include "model/display_names.h"
-#include "model/element_casts.h"
 
 namespace kelvane {
 namespace {

@@ -3,7 +3,7 @@
 // association to its association class.
 #pragma once
 
-#include "build/enumerations.h"
+#include "element/enumerations.h"
 #include "model/relationship.h"
 
 namespace kelvane {

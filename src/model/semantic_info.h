@@ -2,7 +2,7 @@
 // post-conditions): documentation, PDL and a diagram reference.
 #pragma once
 
-#include "model/model_element.h"
+#include "element/model_element.h"
 
 namespace kelvane {
 

@@ -1,6 +1,6 @@
 #include "model/unit_property.h"
 
-#include "model/element_casts.h"
+#include "element/element_casts.h"
 #include "model/ref_object.h"
 
 namespace kelvane {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "element/model_element.h"
 #include "foundation/string.h"
-#include "model/model_element.h"
 
 namespace kelvane {
 

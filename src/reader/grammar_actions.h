@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "element/model_element.h"
 #include "foundation/string.h"
-#include "model/model_element.h"
 #include "reader/id_map.h"
 
 namespace kelvane {

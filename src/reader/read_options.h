@@ -10,6 +10,7 @@
 
 #include "foundation/platform_files.h"
 #include "reader/id_map.h"
+#include "reader/path_map.h"
 
 namespace kelvane {
 
@@ -18,6 +19,8 @@ struct ReadOptions {
     bool loadUnits = false;
     // Object and interaction diagrams are not built (option -n).
     bool skipDiagrams = false;
+    // Expands the file names of the units (option -p).
+    PathMap pathMap{};
     // Capacity of the per-file view-number map (option -z).
     std::size_t dictionarySize = IdMap::kDefaultCapacity;
     // Parser messages ("Parser cannot continue: ...").

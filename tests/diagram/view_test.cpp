@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/element_report.h"
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
+#include "support/element_report.h"
 
 namespace kelvane {
 namespace {

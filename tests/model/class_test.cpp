@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/design.h"
-#include "compare/difference.h"
-#include "model/element_casts.h"
+#include "element/difference.h"
+#include "element/element_casts.h"
+#include "model/design.h"
 #include "model/operation.h"
 
 namespace kelvane {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/class.h"
-#include "model/element_casts.h"
 #include "model/operation.h"
 #include "model/relationship_kinds.h"
 #include "model/role.h"

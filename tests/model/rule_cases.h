@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/design.h"
-#include "compare/difference.h"
-#include "compare/walk.h"
+#include "element/difference.h"
+#include "element/walk.h"
+#include "model/design.h"
 
 namespace kelvane::testing {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "compare/element_report.h"
-#include "model/element_casts.h"
+#include "element/element_casts.h"
 #include "model/link.h"
 #include "model/mechanism.h"
 #include "model/message.h"
 #include "model/object.h"
+#include "support/element_report.h"
 
 namespace kelvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/test_elements.h"
+#include "support/test_elements.h"
 
 namespace kelvane {
 namespace {

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "compare/design.h"
-#include "compare/difference.h"
-#include "compare/report_writer.h"
+#include "element/difference.h"
+#include "loader/tarvo_reader.h"
 #include "model/class.h"
+#include "model/design.h"
 #include "reader/id_map.h"
 #include "reader/reader_messages.h"
+#include "report/report_writer.h"
 
 namespace kelvane::testing {
 namespace {
@@ -38,7 +39,7 @@ Outcome readInto(Design& design, std::istream& in, ReadOptions options = {}) {
     options.parserMessages = &messages;
     options.errors = &errors;
     Outcome outcome;
-    outcome.ok = design.read(in, options);
+    outcome.ok = readDesign(design, in, options);
     outcome.messages = messages.str();
     outcome.errors = errors.str();
     return outcome;

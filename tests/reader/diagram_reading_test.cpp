@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "compare/category.h"
-#include "compare/design.h"
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
 #include "diagram/view.h"
-#include "model/element_casts.h"
+#include "element/element_casts.h"
+#include "model/category.h"
+#include "model/design.h"
 #include "model/mechanism.h"
 #include "read_test_support.h"
 #include "scenario_fixtures.h"

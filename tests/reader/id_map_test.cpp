@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/model_element.h"
+#include "element/model_element.h"
 #include "reader/id_map.h"
 
 namespace kelvane {

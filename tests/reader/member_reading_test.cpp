@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/design.h"
 #include "model/attribute.h"
 #include "model/class.h"
+#include "model/design.h"
 #include "model/operation.h"
 #include "model/parameter.h"
 #include "read_test_support.h"

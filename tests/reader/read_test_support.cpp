@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "loader/tarvo_reader.h"
 #include "reader/reader_diagnostics.h"
-#include "reader/tarvo_reader.h"
 
 namespace kelvane::testing {
 

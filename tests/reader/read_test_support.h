@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/design.h"
-#include "driver/path_map.h"
-#include "model/owned_collection.h"
+#include "element/owned_collection.h"
+#include "model/design.h"
+#include "reader/path_map.h"
 #include "reader/read_options.h"
 
 namespace kelvane::testing {

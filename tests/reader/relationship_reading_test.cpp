@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "compare/category.h"
-#include "compare/design.h"
+#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/attribute.h"
+#include "model/category.h"
 #include "model/class.h"
-#include "model/element_casts.h"
+#include "model/design.h"
 #include "model/relationship_kinds.h"
 #include "model/role.h"
 #include "read_test_support.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "compare/category.h"
-#include "compare/design.h"
-#include "compare/report_writer.h"
+#include "model/category.h"
+#include "model/design.h"
+#include "report/report_writer.h"
 
 namespace kelvane::testing {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/category.h"
-#include "compare/design.h"
-#include "model/element_casts.h"
+#include "element/element_casts.h"
+#include "model/category.h"
+#include "model/design.h"
 #include "model/link.h"
 #include "model/mechanism.h"
 #include "model/message.h"

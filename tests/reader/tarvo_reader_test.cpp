@@ -6,9 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "compare/category.h"
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/category.h"
 #include "model/class.h"
+#include "model/design.h"
 #include "read_test_support.h"
 
 namespace kelvane::testing {
@@ -220,12 +221,12 @@ TEST(TarvoReader, DesignReadStartsAfreshAndKeepsTheOutcome) {
     ReadOptions options;
     options.errors = &errors;
     std::istringstream broken(readDataText("category_twice.tarvo"));
-    EXPECT_FALSE(design.read(broken, options));
+    EXPECT_FALSE(readDesign(design, broken, options));
     EXPECT_FALSE(design.isValid());
     EXPECT_NE(design.lookupCategory("Loans"), nullptr);
 
     std::istringstream whole(readDataText("design_root.tarvo"));
-    EXPECT_TRUE(design.read(whole, options));
+    EXPECT_TRUE(readDesign(design, whole, options));
     EXPECT_TRUE(design.isValid());
     EXPECT_EQ(design.lookupCategory("Loans"), nullptr);
     EXPECT_NE(design.lookupCategory("Catalogue"), nullptr);

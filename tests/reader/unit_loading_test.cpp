@@ -10,17 +10,19 @@
 #include <sstream>
 #include <string>
 
-#include "compare/category.h"
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/category.h"
 #include "model/class.h"
+#include "model/design.h"
 #include "read_test_support.h"
 
 namespace kelvane::testing {
 namespace {
 
-ReadOptions loadingUnits() {
+ReadOptions loadingUnits(PathMap pathMap = unitsPathMap()) {
     ReadOptions options;
     options.loadUnits = true;
+    options.pathMap = std::move(pathMap);
     return options;
 }
 
@@ -108,7 +110,7 @@ TEST(UnitLoading, AChainOfUnitsAHundredThousandDeepIsRead) {
     options.errors = &errors;
     options.parserMessages = &errors;
     Design design;
-    ASSERT_TRUE(design.read(model, options)) << errors.str();
+    ASSERT_TRUE(readDesign(design, model, options)) << errors.str();
     EXPECT_EQ(errors.str(), "[Unit: " + unit + "]\n");
     int depth = 0;
     const Category* level = design.lookupCategory("Level0");
@@ -138,7 +140,7 @@ TEST(UnitLoading, UnitsAddedBesideTheUnitBeingLoadedAreNotWalked) {
 }
 
 TEST(UnitLoading, WithoutTheSettingOnlyTheMainFileIsRead) {
-    Design design(unitsPathMap());
+    Design design;
     ReadRun run = readFixture(design, "units/library.tarvo");
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.errors, "");
@@ -148,7 +150,7 @@ TEST(UnitLoading, WithoutTheSettingOnlyTheMainFileIsRead) {
 }
 
 TEST(UnitLoading, UnitsLoadInNameOrderEachBeforeItsOwnUnits) {
-    Design design(unitsPathMap());
+    Design design;
     ReadRun run = readFixture(design, "units/library.tarvo", loadingUnits());
     ASSERT_TRUE(run.ok) << run.errors << run.messages;
     // Catalogue's content is in the main file, so only its nested unit is
@@ -183,8 +185,8 @@ TEST(UnitLoading, AUnitThatCannotBeOpenedStopsAllLoading) {
         SCOPED_TRACE(c.fixture);
         PathMap map = unitsPathMap();
         if (c.mapping != nullptr) map.addMapping(std::string(c.mapping) + "=" + longFolder);
-        Design design(map);
-        ReadRun run = readFixture(design, c.fixture, loadingUnits());
+        Design design;
+        ReadRun run = readFixture(design, c.fixture, loadingUnits(map));
         EXPECT_FALSE(run.ok);
         EXPECT_EQ(run.errors, cannotOpen(1, linesOf(c.fixture), c.path));
         EXPECT_TRUE(classesOf(design, "Loans").empty());
@@ -192,7 +194,7 @@ TEST(UnitLoading, AUnitThatCannotBeOpenedStopsAllLoading) {
 }
 
 TEST(UnitLoading, ASyntaxErrorInAUnitFailsTheWholeRead) {
-    Design design(unitsPathMap());
+    Design design;
     ReadRun run = readFixture(design, "units/broken_unit.tarvo", loadingUnits());
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.errors, notice("broken.unit"));
@@ -200,7 +202,7 @@ TEST(UnitLoading, ASyntaxErrorInAUnitFailsTheWholeRead) {
 }
 
 TEST(UnitLoading, UnitsNamingTheirOwnFileOrTheMainFileEnd) {
-    Design design(unitsPathMap());
+    Design design;
     ReadRun run = readFixture(design, "units/self_main.tarvo", loadingUnits());
     ASSERT_TRUE(run.ok) << run.errors << run.messages;
     EXPECT_EQ(run.errors,

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "compare/design.h"
+#include "loader/tarvo_reader.h"
+#include "model/design.h"
 #include "reader/reader_diagnostics.h"
-#include "reader/tarvo_reader.h"
 
 namespace kelvane::cli {
 namespace {

@@ -1,0 +1,54 @@
+#include "element/comparison_rule.h"
+
+#include "element/property_change.h"
+
+namespace kelvane {
+
+void ComparisonRule::text(std::string_view displayName, const String& input,
+                          const String& reference) {
+    addDifference(into_, makeTextChange(displayName, input, reference));
+}
+
+void ComparisonRule::enumeration(std::string_view displayName, const EnumerationValue& input,
+                                 const EnumerationValue& reference) {
+    addDifference(into_, makeEnumChange(displayName, input, reference));
+}
+
+void ComparisonRule::boolean(std::string_view displayName, bool input, bool reference) {
+    addDifference(into_, makeBoolChange(displayName, input, reference));
+}
+
+void ComparisonRule::integer(std::string_view displayName, std::int64_t input,
+                             std::int64_t reference) {
+    addDifference(into_, makeIntChange(displayName, input, reference));
+}
+
+void ComparisonRule::reference(std::string_view boundName, const ModelElement* inputElement,
+                               const ModelElement* referenceElement, std::string_view fallbackName,
+                               const String& inputText, const String& referenceText) {
+    if (inputElement != nullptr && referenceElement != nullptr) {
+        labels(boundName, *inputElement, *referenceElement, &ModelElement::appendQualifiedLabel);
+    } else {
+        text(fallbackName, inputText, referenceText);
+    }
+}
+
+void ComparisonRule::label(std::string_view displayName, const ModelElement& input,
+                           const ModelElement& reference) {
+    labels(displayName, input, reference, &ModelElement::appendLabel);
+}
+
+void ComparisonRule::labels(std::string_view displayName, const ModelElement& input,
+                            const ModelElement& reference, AppendLabel append) {
+    // Nearly every pair names the same element: compare the labels in reused
+    // buffers and make Strings only for a change.
+    thread_local std::string inputLabel;
+    thread_local std::string referenceLabel;
+    inputLabel.clear();
+    referenceLabel.clear();
+    (input.*append)(inputLabel);
+    (reference.*append)(referenceLabel);
+    if (inputLabel != referenceLabel) text(displayName, String(inputLabel), String(referenceLabel));
+}
+
+}  // namespace kelvane

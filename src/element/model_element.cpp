@@ -1,0 +1,73 @@
+#include "element/model_element.h"
+
+#include <cassert>
+
+namespace kelvane {
+
+bool ModelElement::compare(const ModelElement&, DifferenceGroup&, const ComparisonContext&) const {
+    // Nothing compared means nothing found: answering "changed" here would
+    // file an empty change record for every pair of such elements.
+    return true;
+}
+
+String ModelElement::label() const {
+    std::string text;
+    appendLabel(text);
+    return String(text);
+}
+
+void ModelElement::appendLabel(std::string& out) const {
+    out.append(name_.view()).append(" [").append(className()).append("]");
+}
+
+String ModelElement::qualifiedName() const {
+    if (owner_ == nullptr) return name_;
+    return owner_->getName() + "::" + name_;
+}
+
+String ModelElement::qualifiedLabel() const {
+    std::string text;
+    appendQualifiedLabel(text);
+    return String(text);
+}
+
+void ModelElement::appendQualifiedLabel(std::string& out) const {
+    if (owner_ != nullptr) out.append(owner_->getName().view()).append("::");
+    appendLabel(out);
+}
+
+void ModelElement::accept(ElementVisitor&) const {}
+
+const ModelElement* ModelElement::findCounterpart(const Design&) const { return nullptr; }
+
+void ModelElement::compareContents(const ComparisonContext&, DifferenceGroup&) const {}
+
+bool ModelElement::isKindOf(std::string_view name) const {
+    for (const ClassNameLink* link = classNames_; link != nullptr; link = link->base) {
+        if (link->name == name) return true;
+    }
+    return false;
+}
+
+bool ModelElement::isInstanceOf(const ClassNameLink& wanted) const {
+    for (const ClassNameLink* link = classNames_; link != nullptr; link = link->base) {
+        if (link == &wanted) return true;
+    }
+    return false;
+}
+
+void ModelElement::pushClassName(const ClassNameLink& link) {
+    // A class whose entry names another base than the one just constructed
+    // would make kind tests lie.
+    assert(link.base == classNames_);
+    classNames_ = &link;
+}
+
+bool elementLess(const ModelElement* a, const ModelElement* b) {
+    // char_traits<char> compares bytes as unsigned values.
+    int byClass = a->headClassName().compare(b->headClassName());
+    if (byClass != 0) return byClass < 0;
+    return a->getName() < b->getName();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,38 @@
+#include "element/property_change.h"
+
+#include <string>
+
+namespace kelvane {
+
+namespace {
+
+String boolText(bool value) { return value ? "TRUE" : "FALSE"; }
+
+}  // namespace
+
+std::unique_ptr<PropertyChange> makeTextChange(std::string_view name, const String& input,
+                                               const String& reference) {
+    if (input == reference) return nullptr;
+    return std::make_unique<PropertyChange>(String(name), input, reference);
+}
+
+std::unique_ptr<PropertyChange> makeEnumChange(std::string_view name, const EnumerationValue& input,
+                                               const EnumerationValue& reference) {
+    if (input.value() == reference.value()) return nullptr;
+    return std::make_unique<PropertyChange>(String(name), String(input.valueName()),
+                                            String(reference.valueName()));
+}
+
+std::unique_ptr<PropertyChange> makeBoolChange(std::string_view name, bool input, bool reference) {
+    if (input == reference) return nullptr;
+    return std::make_unique<PropertyChange>(String(name), boolText(input), boolText(reference));
+}
+
+std::unique_ptr<PropertyChange> makeIntChange(std::string_view name, std::int64_t input,
+                                              std::int64_t reference) {
+    if (input == reference) return nullptr;
+    return std::make_unique<PropertyChange>(String(name), String(std::to_string(input)),
+                                            String(std::to_string(reference)));
+}
+
+}  // namespace kelvane

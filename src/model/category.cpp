@@ -1,0 +1,144 @@
+#include "model/category.h"
+
+#include "diagram/diagram.h"
+#include "element/comparison_rule.h"
+#include "element/display_names.h"
+#include "element/element_casts.h"
+#include "element/element_visitor.h"
+#include "element/walk.h"
+#include "model/association.h"
+#include "model/category_walk.h"
+#include "model/class.h"
+#include "model/design.h"
+#include "model/mechanism.h"
+
+namespace kelvane {
+
+Category::Category(String name, bool placeholder)
+    : CrossRefObject(std::move(name), placeholder),
+      childCategories_(&nameLess<Category>, &nameKey<Category>),
+      classes_(&nameLess<Class>, &nameKey<Class>),
+      mechanisms_(&nameLess<Mechanism>, &nameKey<Mechanism>),
+      associations_(&uniqueIdLess),
+      classDiagrams_(&elementLess<ClassDiagram>, &elementKey<ClassDiagram>),
+      scenarioDiagrams_(&elementLess<Diagram>, &elementKey<Diagram>) {
+    pushClassName(kClassName);
+}
+
+Category::~Category() {
+    // Categories nested through unit files can be deeper than the stack.
+    childCategories_.clearTree([](Category& child) { return &child.childCategories_; });
+}
+
+bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
+                       const ComparisonContext& context) const {
+    const Category* input = asCategory(&inputElement);
+    if (input == nullptr) return true;
+    const std::size_t before = childCount(into);
+    CategoryWalk::Scope walk(context, into);
+    ComparisonRule rule(into);
+    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
+    rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
+    rule.boolean(display_name::kGlobalStatus, input->isGlobal(), isGlobal());
+    rule.text(display_name::kSubsystemName, input->subsystemName(), subsystemName());
+    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+                  context);
+    compareSorted(input->associations(), associations(), &uniqueIdLess, into, context);
+    compareSorted(input->classes(), classes(), &nameLess<Class>, into, context);
+    if (!context.skipDiagrams()) {
+        compareSorted(input->mechanisms(), mechanisms(), &nameLess<Mechanism>, into, context);
+        compareSorted(input->scenarioDiagrams(), scenarioDiagrams(), &elementLess<Diagram>, into,
+                      context);
+        compareSorted(input->classDiagrams(), classDiagrams(), &elementLess<ClassDiagram>, into,
+                      context);
+    }
+    // Child categories go through the walk of category trees.
+    walkSorted(
+        input->childCategories().sorted(), childCategories().sorted(), &nameLess<Category>, into,
+        context,
+        [](const Category& ref, const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
+            compareCategoryPair(ref, in, to, c);
+        },
+        [](const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
+            recordUnmatchedCategory(in, to, c);
+        });
+    walk.finish();
+    return childCount(into) == before;
+}
+
+void Category::accept(ElementVisitor& visitor) const { visitor.visitCategory(*this); }
+
+const ModelElement* Category::findCounterpart(const Design& other) const {
+    return other.lookupCategory(getName());
+}
+
+void Category::compareContents(const ComparisonContext& context, DifferenceGroup& record) const {
+    // Moved children are compared with their old selves; the rest are listed
+    // with their own contents. Relationships are not listed, and diagrams are
+    // listed even when the walk skips them.
+    CategoryWalk::Scope walk(context, record);
+    for (const Category* child : childCategories_) recordUnmatchedCategory(*child, record, context);
+    for (const Class* child : classes_) recordUnmatchedInput(*child, record, context);
+    for (const Association* child : associations_) recordUnmatchedInput(*child, record, context);
+    for (const Mechanism* child : mechanisms_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+    for (const ClassDiagram* child : classDiagrams_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+    for (const Diagram* child : scenarioDiagrams_)
+        addDifference(record, std::make_unique<ElementAdded>(*child));
+    walk.finish();
+}
+
+namespace {
+
+template <typename T, typename Stored>
+T& adopt(ModelElement& owner, OwnedSortedCollection<Stored>& collection, std::unique_ptr<T> item) {
+    item->setOwner(&owner);
+    T& added = *item;
+    collection.add(std::move(item));
+    return added;
+}
+
+}  // namespace
+
+Category& Category::addChildCategory(std::unique_ptr<Category> category) {
+    return adopt(*this, childCategories_, std::move(category));
+}
+
+Class& Category::addClass(std::unique_ptr<Class> cls) {
+    return adopt(*this, classes_, std::move(cls));
+}
+
+Mechanism& Category::addMechanism(std::unique_ptr<Mechanism> mechanism) {
+    return adopt(*this, mechanisms_, std::move(mechanism));
+}
+
+Association& Category::addAssociation(std::unique_ptr<Association> association) {
+    return adopt(*this, associations_, std::move(association));
+}
+
+ClassDiagram& Category::addClassDiagram(std::unique_ptr<ClassDiagram> diagram) {
+    return adopt(*this, classDiagrams_, std::move(diagram));
+}
+
+ObjectDiagram& Category::addScenarioDiagram(std::unique_ptr<ObjectDiagram> diagram) {
+    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+}
+
+InteractionDiagram& Category::addScenarioDiagram(std::unique_ptr<InteractionDiagram> diagram) {
+    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+}
+
+void Category::renameMechanism(Mechanism& mechanism, String name) {
+    std::unique_ptr<Mechanism> held = mechanisms_.release(&mechanism);
+    mechanism.setName(std::move(name));
+    if (held != nullptr) mechanisms_.add(std::move(held));
+}
+
+std::unique_ptr<Category> Category::releaseChildCategory(const Category& category) {
+    std::unique_ptr<Category> released = childCategories_.release(&category);
+    if (released != nullptr) released->setOwner(nullptr);
+    return released;
+}
+
+}  // namespace kelvane

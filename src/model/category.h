@@ -1,0 +1,86 @@
+// A category of the logical model: the node of the category tree that holds
+// classes, associations, mechanisms, diagrams and further categories.
+#pragma once
+
+#include <memory>
+
+#include "element/enumerations.h"
+#include "element/owned_collection.h"
+#include "model/ref_object.h"
+
+namespace kelvane {
+
+class Association;
+class Class;
+class ClassDiagram;
+class Diagram;
+class InteractionDiagram;
+class Mechanism;
+class ObjectDiagram;
+
+class Category : public CrossRefObject {
+public:
+    static constexpr ClassNameLink kClassName{"Category", &CrossRefObject::kClassName};
+
+    // A placeholder stands for a category named before its definition was read.
+    explicit Category(String name, bool placeholder = false);
+    ~Category() override;
+
+    bool compare(const ModelElement& input, DifferenceGroup& into,
+                 const ComparisonContext& context) const override;
+    void accept(ElementVisitor& visitor) const override;
+    // The input model's category of the same name (the reference model's, when
+    // asked of an input category).
+    const ModelElement* findCounterpart(const Design& other) const override;
+    void compareContents(const ComparisonContext& context, DifferenceGroup& record) const override;
+
+    // Each adder makes this category the element's owner and keeps it sorted;
+    // the element's sort key must be final by now.
+    Category& addChildCategory(std::unique_ptr<Category> category);
+    Class& addClass(std::unique_ptr<Class> cls);
+    Mechanism& addMechanism(std::unique_ptr<Mechanism> mechanism);
+    Association& addAssociation(std::unique_ptr<Association> association);
+    ClassDiagram& addClassDiagram(std::unique_ptr<ClassDiagram> diagram);
+    ObjectDiagram& addScenarioDiagram(std::unique_ptr<ObjectDiagram> diagram);
+    InteractionDiagram& addScenarioDiagram(std::unique_ptr<InteractionDiagram> diagram);
+    // Gives a mechanism of this category a name and moves it to its sorted
+    // place: mechanisms are named only after the category adopted them.
+    void renameMechanism(Mechanism& mechanism, String name);
+    // Hands a child category back without owner, so that another category can
+    // adopt it; null when `category` is not a child of this one.
+    std::unique_ptr<Category> releaseChildCategory(const Category& category);
+
+    // By name.
+    const OwnedSortedCollection<Category>& childCategories() const { return childCategories_; }
+    // By name.
+    const OwnedSortedCollection<Class>& classes() const { return classes_; }
+    // By name.
+    const OwnedSortedCollection<Mechanism>& mechanisms() const { return mechanisms_; }
+    // By unique identifier.
+    const OwnedSortedCollection<Association>& associations() const { return associations_; }
+    // By class name, then name.
+    const OwnedSortedCollection<ClassDiagram>& classDiagrams() const { return classDiagrams_; }
+    // Object and interaction diagrams, by class name, then name.
+    const OwnedSortedCollection<Diagram>& scenarioDiagrams() const { return scenarioDiagrams_; }
+
+    // A class has an export control of its own and answers with that one.
+    virtual const ExportControl& exportControl() const { return exportControl_; }
+    virtual void setExportControl(ExportControl value) { exportControl_ = value; }
+    bool isGlobal() const { return global_; }
+    void setGlobal(bool global) { global_ = global; }
+    const String& subsystemName() const { return subsystemName_; }
+    void setSubsystemName(String name) { subsystemName_ = std::move(name); }
+
+private:
+    ExportControl exportControl_{ExportControl::kPublic};
+    bool global_ = false;
+    String subsystemName_;
+    OwnedSortedCollection<Category> childCategories_;
+    OwnedSortedCollection<Class> classes_;
+    OwnedSortedCollection<Mechanism> mechanisms_;
+    OwnedSortedCollection<Association> associations_;
+    OwnedSortedCollection<ClassDiagram> classDiagrams_;
+    OwnedSortedCollection<Diagram> scenarioDiagrams_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,180 @@
+#include "model/design.h"
+
+#include "element/difference.h"
+#include "element/element_casts.h"
+#include "model/association.h"
+#include "model/category.h"
+#include "model/class.h"
+
+namespace kelvane {
+
+namespace {
+
+String pendingKey(const String& name, const ClassNameLink& kind) { return name + kind.name; }
+
+// True when `element` is `category` or one of its owners.
+bool isSelfOrAncestor(const Category& element, const Category& category) {
+    if (&element == &category) return true;
+    // Categories are owned only as child categories, classes or nested
+    // classes. An element that holds none, as every element just defined,
+    // owns no category at any depth: the walk up, which would make building
+    // a deep chain quadratic, is spared.
+    const Class* cls = asClass(&element);
+    if (element.childCategories().empty() && element.classes().empty() &&
+        (cls == nullptr || cls->nestedClasses().empty()))
+        return false;
+    for (const ModelElement* e = category.owner(); e != nullptr; e = e->owner()) {
+        if (e == &element) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Design::Design() = default;
+
+Design::~Design() = default;
+
+void Design::reset() {
+    name_ = String("");
+    valid_ = true;
+    // Registries first: they own nothing and must not outlive their elements.
+    classes_.clear();
+    categories_.clear();
+    associations_.clear();
+    pending_.clear();
+    root_.reset();
+    retiredRoots_.clear();
+    unadopted_.clear();
+}
+
+bool Design::compare(const Design& input, DifferenceList& differences,
+                     CompareOptions options) const {
+    if (!valid_ || !input.valid_) return false;
+    if (root_ == nullptr || input.root_ == nullptr) return false;
+    ComparisonContext context(input, *this, options);
+    auto record = std::make_unique<ElementChanged>(*input.root_);
+    if (!root_->compare(*input.root_, *record, context))
+        addDifference(differences, std::move(record));
+    return differences.empty();
+}
+
+Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {
+    if (root_ != nullptr) retiredRoots_.push_back(std::move(root_));
+    root_ = std::move(root);
+    return *root_;
+}
+
+Category& Design::defineCategory(const String& name) {
+    // Most models define what they name before naming it: no key to build.
+    const String key = pending_.empty() ? String() : pendingKey(name, Category::kClassName);
+    if (Category* const* placeholder = pending_.valueOf(key)) {
+        Category* category = *placeholder;
+        category->setPlaceholder(false);
+        categories_.bind(name, category);
+        pending_.unbind(key);
+        return *category;
+    }
+    if (Category* const* defined = categories_.valueOf(name)) return **defined;
+    auto created = std::make_unique<Category>(name);
+    Category& category = *created;
+    unadopted_.emplace(&category, std::move(created));
+    categories_.bind(name, &category);
+    return category;
+}
+
+Class& Design::defineClass(const String& name, ClassType type) {
+    const String key = pending_.empty() ? String() : pendingKey(name, Class::kClassName);
+    if (Category* const* placeholder = pending_.valueOf(key)) {
+        Class* cls = asClass(*placeholder);
+        cls->setPlaceholder(false);
+        cls->setClassType(type);
+        classes_.bind(name, cls);
+        pending_.unbind(key);
+        return *cls;
+    }
+    if (Class* const* defined = classes_.valueOf(name)) return **defined;
+    auto created = std::make_unique<Class>(name, type);
+    Class& cls = *created;
+    unadopted_.emplace(&cls, std::move(created));
+    classes_.bind(name, &cls);
+    return cls;
+}
+
+Category& Design::categoryReference(const String& name) {
+    if (Category* const* defined = categories_.valueOf(name)) return **defined;
+    const String key = pendingKey(name, Category::kClassName);
+    if (Category* const* placeholder = pending_.valueOf(key)) return **placeholder;
+    auto created = std::make_unique<Category>(name, true);
+    Category& category = *created;
+    unadopted_.emplace(&category, std::move(created));
+    pending_.bind(key, &category);
+    return category;
+}
+
+Class& Design::classReference(const String& name) {
+    if (Class* const* defined = classes_.valueOf(name)) return **defined;
+    const String key = pendingKey(name, Class::kClassName);
+    if (Category* const* placeholder = pending_.valueOf(key)) return *asClass(*placeholder);
+    auto created = std::make_unique<Class>(name, ClassType(ClassType::kClass), true);
+    Class& cls = *created;
+    unadopted_.emplace(&cls, std::move(created));
+    pending_.bind(key, &cls);
+    return cls;
+}
+
+Category* Design::lookupCategory(const String& name) const {
+    Category* const* found = categories_.valueOf(name);
+    return found == nullptr ? nullptr : *found;
+}
+
+Class* Design::lookupClass(const String& name) const {
+    Class* const* found = classes_.valueOf(name);
+    return found == nullptr ? nullptr : *found;
+}
+
+std::unique_ptr<Category> Design::takeUnadopted(const Category& element) {
+    auto it = unadopted_.find(&element);
+    if (it == unadopted_.end()) return nullptr;
+    std::unique_ptr<Category> taken = std::move(it->second);
+    unadopted_.erase(it);
+    return taken;
+}
+
+bool Design::adoptChildCategory(Category& parent, Category& child) {
+    if (isSelfOrAncestor(child, parent)) return false;
+    std::unique_ptr<Category> taken = takeUnadopted(child);
+    if (taken == nullptr) {
+        if (Category* owner = asCategory(child.owner())) taken = owner->releaseChildCategory(child);
+    }
+    if (taken == nullptr) return false;
+    parent.addChildCategory(std::move(taken));
+    return true;
+}
+
+bool Design::adoptClass(Category& parent, Class& cls) {
+    if (isSelfOrAncestor(cls, parent)) return false;
+    std::unique_ptr<Category> taken = takeUnadopted(cls);
+    if (taken == nullptr) return false;
+    parent.addClass(std::unique_ptr<Class>(static_cast<Class*>(taken.release())));
+    return true;
+}
+
+bool Design::adoptNestedClass(Class& parent, Class& nested) {
+    if (isSelfOrAncestor(nested, parent)) return false;
+    std::unique_ptr<Category> taken = takeUnadopted(nested);
+    if (taken == nullptr) return false;
+    parent.addNestedClass(std::unique_ptr<Class>(static_cast<Class*>(taken.release())));
+    return true;
+}
+
+bool Design::registerAssociation(Association& association) {
+    return associations_.bind(association.uniqueId(), &association);
+}
+
+Association* Design::lookupAssociation(const String& uniqueId) const {
+    Association* const* found = associations_.valueOf(uniqueId);
+    return found == nullptr ? nullptr : *found;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,139 @@
+// Writes a comparison's difference records as the indented report: one line
+// per record or element, and the contents of added elements.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "element/difference.h"
+#include "element/element_visitor.h"
+#include "report/report_scope.h"
+
+namespace kelvane {
+
+// Which diagram changes and added diagrams' views the report goes into.
+struct ReportDetails {
+    bool classDiagrams = true;
+    bool interactionDiagrams = false;
+    bool objectDiagrams = false;
+
+    static ReportDetails forScope(ReportScope scope);
+};
+
+// The state of one report being written: where it goes, how deep the current
+// line is nested and which details it shows.
+class ReportContext {
+public:
+    static constexpr int kBlanksPerLevel = 3;
+    // Deeper lines are still written, indented no further.
+    static constexpr int kMaxIndentation = 255;
+
+    ReportContext(std::ostream& out, ReportScope scope)
+        : out_(out), details_(ReportDetails::forScope(scope)) {}
+
+    // Writes the indentation of the current depth and returns the stream.
+    std::ostream& beginLine();
+    int depth() const { return depth_; }
+    const ReportDetails& details() const { return details_; }
+
+    void enter() { ++depth_; }
+    void leave() { --depth_; }
+
+    // One level deeper for as long as it lives.
+    class Nested {
+    public:
+        explicit Nested(ReportContext& context) : context_(context) { context_.enter(); }
+        ~Nested() { context_.leave(); }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        ReportContext& context_;
+    };
+
+private:
+    std::ostream& out_;
+    ReportDetails details_;
+    int depth_ = 0;
+};
+
+// Writes the line of one element: its class name, quoted name, the detail of
+// its kind and the verb. A plain LineWriter serves deleted elements.
+class LineWriter : public ElementVisitor {
+public:
+    LineWriter(ReportContext& context, std::string_view verb) : LineWriter(context, verb, false) {}
+
+    void visitRefObject(const RefObject& element) override;
+    void visitRelationship(const Relationship& element) override;
+    void visitLink(const Link& element) override;
+    void visitCategory(const Category& element) override;
+    void visitClass(const Class& element) override;
+    void visitAttribute(const Attribute& element) override;
+    void visitOperation(const Operation& element) override;
+    void visitSemanticInfo(const SemanticInfo& element) override;
+    void visitParameter(const Parameter& element) override;
+    void visitAssociation(const Association& element) override;
+    void visitRole(const Role& element) override;
+    void visitMechanism(const Mechanism& element) override;
+    void visitObject(const Object& element) override;
+    void visitMessage(const Message& element) override;
+    void visitDiagram(const Diagram& element) override;
+    void visitClassDiagram(const ClassDiagram& element) override;
+    void visitObjectDiagram(const ObjectDiagram& element) override;
+    void visitInteractionDiagram(const InteractionDiagram& element) override;
+    void visitComponentView(const ComponentView& element) override;
+    void visitListedComponentView(const ListedComponentView& element) override;
+    void visitObjectIcon(const ObjectIcon& element) override;
+    void visitRelationView(const RelationView& element) override;
+    void visitLinkIcon(const LinkIcon& element) override;
+    void visitMessageIcon(const MessageIcon& element) override;
+    void visitNote(const Note& element) override;
+
+protected:
+    // `listContents`: after its line, an element lists what it contains.
+    LineWriter(ReportContext& context, std::string_view verb, bool listContents);
+
+    const ReportDetails& details() const { return context_.details(); }
+
+private:
+    void writeLine(const ModelElement& element, std::string_view detail);
+    // Each element of `items` through its own accept, one level deeper.
+    template <typename Collection>
+    void listNested(const Collection& items);
+
+    ReportContext& context_;
+    std::string_view verb_;
+    bool listContents_;
+};
+
+// Changed elements: the line, and whether the record's children follow.
+class ChangeWriter : public LineWriter {
+public:
+    explicit ChangeWriter(ReportContext& context) : LineWriter(context, "Modified") {}
+
+    void visitCategory(const Category& element) override;
+    void visitClass(const Class& element) override;
+    void visitMechanism(const Mechanism& element) override;
+    void visitClassDiagram(const ClassDiagram& element) override;
+    void visitObjectDiagram(const ObjectDiagram& element) override;
+    void visitInteractionDiagram(const InteractionDiagram& element) override;
+
+    bool printChildren() const { return printChildren_; }
+
+private:
+    bool printChildren_ = true;
+};
+
+// Added elements: the line, then everything the element contains.
+class AddWriter : public LineWriter {
+public:
+    explicit AddWriter(ReportContext& context) : LineWriter(context, "Added", true) {}
+};
+
+// One record and everything below it.
+void writeRecord(ReportContext& context, const Difference& record);
+// Every record of the list in order, starting at depth 0.
+void writeDifferences(std::ostream& out, const DifferenceList& differences,
+                      ReportScope scope = ReportScope::Default);
+
+}  // namespace kelvane

@@ -1,0 +1,325 @@
+#include "element/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diagram/diagram.h"
+#include "model/mechanism.h"
+#include "model/operation.h"
+#include "support/test_elements.h"
+#include "support/test_models.h"
+
+namespace kelvane {
+namespace {
+
+using testing::FakeUsesRel;
+using testing::ModelPair;
+
+void addUses(Class& client, const char* supplierName) {
+    auto uses = std::make_unique<FakeUsesRel>();
+    uses->setSupplierName(supplierName);
+    client.addRelationship(std::move(uses));
+}
+
+struct WalkCase {
+    const char* what;
+    std::function<void(ModelPair&)> build;
+    std::string report;
+    CompareOptions options = {};
+};
+
+// Each case builds both models and expects the whole report of their comparison.
+const std::vector<WalkCase>& walkCases() {
+    static const std::vector<WalkCase> cases = {
+        {"a renamed class is deleted under its old name and added under its new one",
+         [](ModelPair& m) {
+             m.ref.cls("Customer");
+             m.in.cls("Client");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Class \"Customer\" (Public) Deleted\n"
+         "   Class \"Client\" (Public) Added\n"},
+
+        {"a moved class is reported where the input has it, with its own changes below",
+         [](ModelPair& m) {
+             m.ref.category("B");
+             m.ref.cls(m.ref.category("A"), "Order").setDocumentation("old");
+             m.in.category("A");
+             Class& order = m.in.cls(m.in.category("B"), "Order");
+             order.setDocumentation("new");
+             order.setAbstract(true);
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"B\" (Public) Modified\n"
+         "      Class \"Order\" relocated from Category \"A\"\n"
+         "         Attribute <Documentation> changed\n"
+         "         Attribute <Abstract> changed to \"TRUE\"\n"},
+
+        {"an added category lists its contents, a class that existed elsewhere as moved",
+         [](ModelPair& m) {
+             m.ref.cls("Order");
+             Category& added = m.in.category("New");
+             m.in.cls(m.in.category(added, "Inner"), "Deep");
+             m.in.cls(added, "Order");
+             m.in.cls(added, "Fresh");
+             added.addMechanism(std::make_unique<Mechanism>("Scenario"));
+             added.addClassDiagram(std::make_unique<ClassDiagram>("Main"));
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"New\" (Public) Added\n"
+         "      Category \"Inner\" (Public) Added\n"
+         "         Class \"Deep\" (Public) Added\n"
+         "      Class Diagram \"Main\" Added\n"
+         "      Class \"Fresh\" (Public) Added\n"
+         "      Class \"Order\" relocated from Category \"<Root>\"\n"
+         "      Mechanism \"Scenario\" Added\n"},
+
+        {"skipping diagrams does not shorten the contents of an added category",
+         [](ModelPair& m) {
+             m.in.category("New").addClassDiagram(std::make_unique<ClassDiagram>("Main"));
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"New\" (Public) Added\n"
+         "      Class Diagram \"Main\" Added\n",
+         {.skipDiagrams = true}},
+
+        {"property changes first in rule order, then deleted, added and changed elements",
+         [](ModelPair& m) {
+             for (testing::ModelBuilder* b : {&m.ref, &m.in}) {
+                 b->cls("Kept");
+                 b->category("Sub");
+             }
+             m.ref.root().setDocumentation("a");
+             m.in.root().setDocumentation("b");
+             m.in.root().setGlobal(true);
+             m.ref.cls("Gone");
+             m.in.cls("New");
+             m.reference.lookupClass("Kept")->setDocumentation("x");
+             m.input.lookupClass("Kept")->setDocumentation("y");
+             m.reference.lookupCategory("Sub")->setDocumentation("x");
+             m.ref.root().addClassDiagram(std::make_unique<ClassDiagram>("D"));
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Attribute <Documentation> changed\n"
+         "   Attribute <Global Status> changed to \"TRUE\"\n"
+         "   Category \"Sub\" (Public) Modified\n"
+         "      Attribute <Documentation> changed\n"
+         "   Class Diagram \"D\" Deleted\n"
+         "   Class \"Gone\" (Public) Deleted\n"
+         "   Class \"New\" (Public) Added\n"
+         "   Class \"Kept\" (Public) Modified\n"
+         "      Attribute <Documentation> changed\n"},
+
+        {"a changed element's line shows the reference model's values",
+         [](ModelPair& m) {
+             m.ref.cls("C").setExportControl(ExportControl(ExportControl::kImplementation));
+             m.in.cls("C", ClassType::kClassUtility);
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Class \"C\" (Implementation) Modified\n"
+         "      Attribute <Class Type> changed to \"ClassUtility\"\n"
+         "      Attribute <Export Control> changed to \"Public\"\n"},
+
+        {"mechanisms and diagrams of paired categories are compared",
+         [](ModelPair& m) {
+             m.ref.category("Sub").addMechanism(std::make_unique<Mechanism>("M"));
+             Category& sub = m.in.category("Sub");
+             sub.addClassDiagram(std::make_unique<ClassDiagram>("X"));
+             sub.addScenarioDiagram(std::make_unique<InteractionDiagram>("S"));
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"Sub\" (Public) Modified\n"
+         "      Class Diagram \"X\" Added\n"
+         "      Interaction Diagram \"S\" Added\n"
+         "      Mechanism \"M\" Deleted\n"},
+
+        {"... and skipped on request",
+         [](ModelPair& m) {
+             m.ref.category("Sub").addMechanism(std::make_unique<Mechanism>("M"));
+             Category& sub = m.in.category("Sub");
+             sub.addClassDiagram(std::make_unique<ClassDiagram>("X"));
+             sub.addScenarioDiagram(std::make_unique<InteractionDiagram>("S"));
+         },
+         "",
+         {.skipDiagrams = true}},
+
+        {"a diagram is never moved: it has no identity outside its category",
+         [](ModelPair& m) {
+             m.in.category("A").addClassDiagram(std::make_unique<ClassDiagram>("Main"));
+             m.in.category("B");
+             m.ref.category("A");
+             m.ref.category("B").addClassDiagram(std::make_unique<ClassDiagram>("Main"));
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"A\" (Public) Modified\n"
+         "      Class Diagram \"Main\" Added\n"
+         "   Category \"B\" (Public) Modified\n"
+         "      Class Diagram \"Main\" Deleted\n"},
+
+        {"relationships with equal keys are paired in order, the surplus one added",
+         [](ModelPair& m) {
+             Class& ref = m.ref.cls("C");
+             addUses(ref, "t1");
+             addUses(ref, "t2");
+             Class& in = m.in.cls("C");
+             addUses(in, "t1");
+             addUses(in, "t2");
+             addUses(in, "t3");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Class \"C\" (Public) Modified\n"
+         "      Uses Rel \"\" to (t3) Added\n"},
+
+        {"a nested class found under another owner is moved, by its full name",
+         [](ModelPair& m) {
+             m.ref.nested(m.ref.cls("Outer"), "Inner");
+             m.in.cls("Outer");
+             m.in.cls("Outer::Inner");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Class \"Outer::Inner\" relocated from Class \"Outer\"\n"},
+
+        {"unchanged categories drop out at every level, also below a moved one",
+         [](ModelPair& m) {
+             for (testing::ModelBuilder* b : {&m.ref, &m.in}) {
+                 b->category(b->category(b->category("A"), "A1"), "A2");
+                 Category& b1 = b->category(b->category("B"), "B1");
+                 b->category(b1, "Quiet");
+                 b->category(b1, "B2");
+             }
+             m.ref.cls(*m.reference.lookupCategory("B2"), "Old");
+             m.in.cls(*m.input.lookupCategory("B2"), "New");
+             Category& moved = m.ref.category(*m.reference.lookupCategory("A1"), "Mv");
+             m.ref.category(m.ref.category(moved, "Still"), "Deeper");
+             m.ref.category(moved, "Kid");
+             Category& movedIn = m.in.category("Mv");
+             m.in.category(m.in.category(movedIn, "Still"), "Deeper");
+             m.in.cls(m.in.category(movedIn, "Kid"), "K");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Category \"Mv\" relocated from Category \"A1\"\n"
+         "      Category \"Kid\" (Public) Modified\n"
+         "         Class \"K\" (Public) Added\n"
+         "   Category \"B\" (Public) Modified\n"
+         "      Category \"B1\" (Public) Modified\n"
+         "         Category \"B2\" (Public) Modified\n"
+         "            Class \"Old\" (Public) Deleted\n"
+         "            Class \"New\" (Public) Added\n"},
+
+        {"root categories are paired whatever their names",
+         [](ModelPair& m) {
+             m.ref.root().setName("Logical View");
+             m.in.cls("Added");
+         },
+         "Category \"<Root>\" (Public) Modified\n"
+         "   Class \"Added\" (Public) Added\n"},
+    };
+    return cases;
+}
+
+TEST(Walk, ReportsWhatDiffers) {
+    for (const WalkCase& c : walkCases()) {
+        SCOPED_TRACE(c.what);
+        ModelPair models;
+        c.build(models);
+        EXPECT_EQ(models.compare(c.options), c.report.empty());
+        EXPECT_EQ(models.report(), c.report);
+    }
+}
+
+void buildRichModel(testing::ModelBuilder& b) {
+    Category& sales = b.category("Sales");
+    Class& order = b.cls(sales, "Order", ClassType::kParameterizedClass);
+    order.setDocumentation("An order.");
+    order.addOperation(std::make_unique<Operation>("cancel"));
+    addUses(order, "Customer");
+    b.nested(order, "Line");
+    b.cls(b.category(sales, "Billing"), "Invoice");
+    sales.addClassDiagram(std::make_unique<ClassDiagram>("Main"));
+}
+
+TEST(Walk, IdenticalModelsGiveNothing) {
+    ModelPair models;
+    buildRichModel(models.in);
+    buildRichModel(models.ref);
+    models.in.root().setName("Logical View");
+    EXPECT_TRUE(models.compare());
+    EXPECT_TRUE(models.differences.empty());
+}
+
+// Changed and deleted records are about the reference element, added and moved
+// ones about the input element; a moved one also points to where it was.
+TEST(Walk, RecordsPointIntoTheRightModel) {
+    ModelPair models;
+    Class& oldOrder = models.ref.cls(models.ref.category("A"), "Order");
+    models.ref.category("B");
+    models.in.category("A");
+    Class& newOrder = models.in.cls(models.in.category("B"), "Order");
+    ASSERT_FALSE(models.compare());
+
+    ASSERT_EQ(models.differences.records().length(), 1u);
+    const auto& root = dynamic_cast<const ElementChanged&>(*models.differences.records().itemAt(0));
+    EXPECT_EQ(root.subject(), models.input.rootCategory());
+    ASSERT_EQ(childCount(root), 1u);
+    const auto& b = dynamic_cast<const ElementChanged&>(*root.children().itemAt(0));
+    EXPECT_EQ(b.subject(), models.reference.lookupCategory("B"));
+    ASSERT_EQ(childCount(b), 1u);
+    const auto& moved = dynamic_cast<const ElementMoved&>(*b.children().itemAt(0));
+    EXPECT_EQ(moved.subject(), &newOrder);
+    EXPECT_EQ(&moved.counterpart(), &oldOrder);
+}
+
+// Far deeper than the stack: comparing, writing and freeing the models and
+// their records must not take a frame per level.
+TEST(Walk, ChainsDeeperThanTheStackAreComparedWrittenAndFreed) {
+    constexpr int kLevels = 200000;
+    std::size_t lines = 0;
+    std::string last;
+    {
+        ModelPair models;
+        for (testing::ModelBuilder* b : {&models.ref, &models.in}) {
+            Category* parent = &b->root();
+            for (int level = 1; level <= kLevels; ++level)
+                parent = &parent->addChildCategory(
+                    std::make_unique<Category>(String("C" + std::to_string(level))));
+            if (b == &models.in) parent->setGlobal(true);
+        }
+        ASSERT_FALSE(models.compare());
+        std::istringstream report(models.report());
+        for (std::string line; std::getline(report, line); ++lines) last = line;
+    }
+    EXPECT_EQ(lines, kLevels + 2u);
+    EXPECT_EQ(last, std::string(255, ' ') + "Attribute <Global Status> changed to \"TRUE\"");
+}
+
+// Every level is written; indentation stops growing at 255 blanks.
+TEST(Walk, DeepNestingIsWrittenWithCappedIndentation) {
+    constexpr int kLevels = 90;
+    ModelPair models;
+    Category* parent = &models.in.root();
+    for (int level = 1; level <= kLevels; ++level)
+        parent = &models.in.category(*parent, ("C" + std::to_string(level)).c_str());
+    ASSERT_FALSE(models.compare());
+
+    std::istringstream report(models.report());
+    std::string line;
+    int depth = 0;
+    while (std::getline(report, line)) {
+        SCOPED_TRACE(depth);
+        const std::size_t blanks = line.find_first_not_of(' ');
+        EXPECT_EQ(blanks, static_cast<std::size_t>(std::min(3 * depth, 255)));
+        const std::string name = depth == 0 ? "<Root>" : "C" + std::to_string(depth);
+        const std::string verb = depth == 0 ? "Modified" : "Added";
+        EXPECT_EQ(line.substr(blanks), "Category \"" + name + "\" (Public) " + verb);
+        ++depth;
+    }
+    EXPECT_EQ(depth, kLevels + 1);
+}
+
+}  // namespace
+}  // namespace kelvane
