@@ -27,8 +27,8 @@ struct AccessRow {
 // Stores the value of enumeration `E` named by the text through `Setter`.
 template <typename Element, typename E, void (Element::*Setter)(E)>
 bool storeEnumeration(ModelElement& element, const String& text) {
-    E value(E::fromText(text));
-    if (value.value() == 0) return false;
+    const E value = fromText<E>(text);
+    if (valueOf(value) == 0) return false;
     (static_cast<Element&>(element).*Setter)(value);
     return true;
 }

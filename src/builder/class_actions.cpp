@@ -27,7 +27,7 @@ constexpr int kClassSpace = 526;
 constexpr int kClassModule = 536;
 
 // The class type of each kind code the grammar hands over, use cases last.
-constexpr std::array<std::int32_t, 8> kClassTypeOfKind = {
+constexpr std::array<ClassType, 8> kClassTypeOfKind = {
     ClassType::kClass,
     ClassType::kClassUtility,
     ClassType::kParameterizedClass,
@@ -40,7 +40,7 @@ constexpr std::array<std::int32_t, 8> kClassTypeOfKind = {
 
 std::optional<ClassType> classTypeOfKind(std::int32_t kind) {
     if (kind < 0 || static_cast<std::size_t>(kind) >= kClassTypeOfKind.size()) return std::nullopt;
-    return ClassType(kClassTypeOfKind[static_cast<std::size_t>(kind)]);
+    return kClassTypeOfKind[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void ModelActions::classNonclassname(String text) {
 void ModelActions::classPersistence(String text) {
     Class* cls = expectTarget<Class>(topContext(), kClassPersistence);
     if (cls == nullptr) return;
-    Persistence value(Persistence::fromText(text));
-    if (value.value() == Persistence::kIllegalValue) {
+    const Persistence value = fromText<Persistence>(text);
+    if (value == Persistence::kIllegalValue) {
         diagnostics().reportWarning(kInvalidClassPersistence, text.view());
         return;
     }
@@ -105,8 +105,8 @@ void ModelActions::classPersistence(String text) {
 void ModelActions::classConcurrency(String text) {
     Class* cls = expectTarget<Class>(topContext(), kClassConcurrency);
     if (cls == nullptr) return;
-    Concurrency value(Concurrency::fromText(text));
-    if (value.value() == Concurrency::kIllegalValue) {
+    const Concurrency value = fromText<Concurrency>(text);
+    if (value == Concurrency::kIllegalValue) {
         diagnostics().reportWarning(kInvalidClassConcurrency, text.view());
         return;
     }

@@ -72,8 +72,8 @@ ModelElement* DiagramActions::classViewBegin(String kind, String name) {
     if (isPlaceholder(parent)) return placeholder();
     ClassDiagram* diagram = diagramParent<ClassDiagram>(parent, kClassViewBegin);
     if (diagram == nullptr) return placeholder();
-    const ClassType type(ClassType::fromText(std::move(kind)));
-    if (type.value() == ClassType::kIllegalValue) {
+    const ClassType type = fromText<ClassType>(kind);
+    if (type == ClassType::kIllegalValue) {
         diagnostics().reportFatal(kInvalidClassType, std::nullopt);
         return placeholder();
     }

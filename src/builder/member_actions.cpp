@@ -58,7 +58,7 @@ constexpr int kSemanticInfoPdl = 968;
 constexpr int kSemanticInfoDiagramRef = 978;
 
 bool takesFormalParameters(const Class& cls) {
-    switch (cls.classType().value()) {
+    switch (cls.classType()) {
         case ClassType::kParameterizedClass:
         case ClassType::kInstantiatedClass:
         case ClassType::kParameterizedClassUtility:
@@ -239,7 +239,7 @@ ModelElement* ModelActions::parameterBegin(String name) {
         if (!takesFormalParameters(*cls)) {
             // The parameter is skipped with all its properties.
             diagnostics().reportWarning(kClassTypeWithoutParameters,
-                                        cls->classType().valueName());
+                                        valueName(cls->classType()));
             return placeholder();
         }
         return &cls->addParameter(std::make_unique<Parameter>(name));

@@ -181,8 +181,8 @@ protected:
     // warning `message` with the text as detail, and nothing.
     template <typename E>
     std::optional<E> readEnumeration(const String& text, std::string_view message) {
-        E value(E::fromText(text));
-        if (value.value() != 0) return value;
+        const E value = fromText<E>(text);
+        if (valueOf(value) != 0) return value;
         diagnostics().reportWarning(message, text.view());
         return std::nullopt;
     }

@@ -9,11 +9,6 @@ void ComparisonRule::text(std::string_view displayName, const String& input,
     addDifference(into_, makeTextChange(displayName, input, reference));
 }
 
-void ComparisonRule::enumeration(std::string_view displayName, const EnumerationValue& input,
-                                 const EnumerationValue& reference) {
-    addDifference(into_, makeEnumChange(displayName, input, reference));
-}
-
 void ComparisonRule::boolean(std::string_view displayName, bool input, bool reference) {
     addDifference(into_, makeBoolChange(displayName, input, reference));
 }

@@ -9,6 +9,7 @@
 
 #include "element/difference.h"
 #include "element/enumerations.h"
+#include "element/property_change.h"
 #include "foundation/string.h"
 
 namespace kelvane {
@@ -25,8 +26,10 @@ public:
 
     // Each takes the input model's value first, then the reference model's.
     void text(std::string_view displayName, const String& input, const String& reference);
-    void enumeration(std::string_view displayName, const EnumerationValue& input,
-                     const EnumerationValue& reference);
+    template <Enumeration E>
+    void enumeration(std::string_view displayName, E input, E reference) {
+        addDifference(into_, makeEnumChange(displayName, input, reference));
+    }
     void boolean(std::string_view displayName, bool input, bool reference);
     void integer(std::string_view displayName, std::int64_t input, std::int64_t reference);
     // The labels of two bound elements (ModelElement::label).

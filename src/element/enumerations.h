@@ -5,28 +5,21 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/string.h"
 
 namespace kelvane {
 
-// What every enumeration shares, so that a property change can print either
-// side without knowing which enumeration it holds.
-class EnumerationValue {
-public:
-    virtual ~EnumerationValue() = default;
+// Each enumeration E has its table of value names, `EnumerationNames<E>::kNames`
+// (indexed by the value; 0 is "IllegalValue"), and the value a missing text
+// stands for, `EnumerationNames<E>::kAbsent`.
+template <typename E>
+struct EnumerationNames;
 
-    // Index into the enumeration's table of names; 0 is "IllegalValue".
-    std::int32_t value() const { return value_; }
-    virtual std::string_view valueName() const = 0;
-
-protected:
-    explicit EnumerationValue(std::int32_t value) : value_(value) {}
-    EnumerationValue(const EnumerationValue&) = default;
-    EnumerationValue& operator=(const EnumerationValue&) = default;
-
-private:
-    std::int32_t value_;
+template <typename E>
+concept Enumeration = std::is_enum_v<E> && requires {
+    EnumerationNames<E>::kNames;
 };
 
 // Index of the entry equal to `text` byte for byte; 0 when none is, and
@@ -36,134 +29,143 @@ std::int32_t enumerationFromText(std::span<const std::string_view> names, std::i
 // The entry at `value`; "IllegalValue" for a value outside the table.
 std::string_view enumerationName(std::span<const std::string_view> names, std::int32_t value);
 
-// Each enumeration E provides its table `E::kNames` and `E::kAbsentValue`.
-template <typename E>
-class Enumeration : public EnumerationValue {
-public:
-    // Never fails: a text that names no value (also "IllegalValue") gives 0.
-    static std::int32_t fromText(const char* text) {
-        return enumerationFromText(E::kNames, E::kAbsentValue, text);
-    }
-    // A text that is not set counts as absent.
-    static std::int32_t fromText(const String& text) { return fromText(text.c_str()); }
+template <Enumeration E>
+constexpr std::int32_t valueOf(E value) {
+    return static_cast<std::int32_t>(value);
+}
 
-    std::string_view valueName() const override { return enumerationName(E::kNames, value()); }
+template <Enumeration E>
+std::string_view valueName(E value) {
+    return enumerationName(EnumerationNames<E>::kNames, valueOf(value));
+}
 
-    friend bool operator==(const E& a, const E& b) { return a.value() == b.value(); }
+// Never fails: a text that names no value (also "IllegalValue") gives value 0.
+template <Enumeration E>
+E fromText(const char* text) {
+    return static_cast<E>(enumerationFromText(EnumerationNames<E>::kNames,
+                                              valueOf(EnumerationNames<E>::kAbsent), text));
+}
+// A text that is not set counts as absent.
+template <Enumeration E>
+E fromText(const String& text) {
+    return fromText<E>(text.c_str());
+}
 
-protected:
-    using EnumerationValue::EnumerationValue;
+enum class ClassType : std::int32_t {
+    kIllegalValue,
+    kClass,
+    kParameterizedClass,
+    kInstantiatedClass,
+    kMetaClass,
+    kClassUtility,
+    kParameterizedClassUtility,
+    kInstantiatedClassUtility,
+    kUseCase
 };
-
-class ClassType final : public Enumeration<ClassType> {
-public:
-    enum : std::int32_t {
-        kIllegalValue,
-        kClass,
-        kParameterizedClass,
-        kInstantiatedClass,
-        kMetaClass,
-        kClassUtility,
-        kParameterizedClassUtility,
-        kInstantiatedClassUtility,
-        kUseCase,
-    };
+template <>
+struct EnumerationNames<ClassType> {
     static constexpr std::string_view kNames[] = {
         "IllegalValue", "Class",        "ParameterizedClass",        "InstantiatedClass",
         "MetaClass",    "ClassUtility", "ParameterizedClassUtility", "InstantiatedClassUtility",
         "Use Case"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit ClassType(std::int32_t value) : Enumeration(value) {}
+    static constexpr ClassType kAbsent = ClassType::kIllegalValue;
 };
 
-class ExportControl final : public Enumeration<ExportControl> {
-public:
-    enum : std::int32_t { kIllegalValue, kPublic, kImplementation, kUnspecified };
+enum class ExportControl : std::int32_t { kIllegalValue, kPublic, kImplementation, kUnspecified };
+template <>
+struct EnumerationNames<ExportControl> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Public", "Implementation",
                                                   "Unspecified"};
-    static constexpr std::int32_t kAbsentValue = kUnspecified;
-
-    explicit ExportControl(std::int32_t value) : Enumeration(value) {}
+    static constexpr ExportControl kAbsent = ExportControl::kUnspecified;
 };
 
-class ContainmentType final : public Enumeration<ContainmentType> {
-public:
-    enum : std::int32_t { kIllegalValue, kByValue, kByReference, kUnspecified };
+enum class ContainmentType : std::int32_t { kIllegalValue, kByValue, kByReference, kUnspecified };
+template <>
+struct EnumerationNames<ContainmentType> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "By Value", "By Reference",
                                                   "Unspecified"};
-    static constexpr std::int32_t kAbsentValue = kUnspecified;
-
-    explicit ContainmentType(std::int32_t value) : Enumeration(value) {}
+    static constexpr ContainmentType kAbsent = ContainmentType::kUnspecified;
 };
 
-class AccessLevel final : public Enumeration<AccessLevel> {
-public:
-    enum : std::int32_t { kIllegalValue, kPublic, kProtected, kPrivate, kImplementation };
+enum class AccessLevel : std::int32_t {
+    kIllegalValue,
+    kPublic,
+    kProtected,
+    kPrivate,
+    kImplementation
+};
+template <>
+struct EnumerationNames<AccessLevel> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Public", "Protected", "Private",
                                                   "Implementation"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit AccessLevel(std::int32_t value) : Enumeration(value) {}
+    static constexpr AccessLevel kAbsent = AccessLevel::kIllegalValue;
 };
 
-class Persistence final : public Enumeration<Persistence> {
-public:
-    enum : std::int32_t { kIllegalValue, kPersistent, kStatic, kTransient };
+enum class Persistence : std::int32_t { kIllegalValue, kPersistent, kStatic, kTransient };
+template <>
+struct EnumerationNames<Persistence> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Persistent", "Static",
                                                   "Transient"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit Persistence(std::int32_t value) : Enumeration(value) {}
+    static constexpr Persistence kAbsent = Persistence::kIllegalValue;
 };
 
-class Concurrency final : public Enumeration<Concurrency> {
-public:
-    enum : std::int32_t { kIllegalValue, kSequential, kGuarded, kSynchronous, kActive };
+enum class Concurrency : std::int32_t {
+    kIllegalValue,
+    kSequential,
+    kGuarded,
+    kSynchronous,
+    kActive
+};
+template <>
+struct EnumerationNames<Concurrency> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Sequential", "Guarded",
                                                   "Synchronous", "Active"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit Concurrency(std::int32_t value) : Enumeration(value) {}
+    static constexpr Concurrency kAbsent = Concurrency::kIllegalValue;
 };
 
-class ObjectVisibility final : public Enumeration<ObjectVisibility> {
-public:
-    enum : std::int32_t { kIllegalValue, kGlobal, kLocal, kParameter, kField, kUnspecified };
+enum class ObjectVisibility : std::int32_t {
+    kIllegalValue,
+    kGlobal,
+    kLocal,
+    kParameter,
+    kField,
+    kUnspecified
+};
+template <>
+struct EnumerationNames<ObjectVisibility> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "GLOBAL", "LOCAL",
                                                   "PARAMETER",    "FIELD",  "UNSPECIFIED"};
-    static constexpr std::int32_t kAbsentValue = kUnspecified;
-
-    explicit ObjectVisibility(std::int32_t value) : Enumeration(value) {}
+    static constexpr ObjectVisibility kAbsent = ObjectVisibility::kUnspecified;
 };
 
-class Synchronization final : public Enumeration<Synchronization> {
-public:
-    enum : std::int32_t { kIllegalValue, kSimple, kSynchronous, kBalking, kTimeout, kAsynchronous };
+enum class Synchronization : std::int32_t {
+    kIllegalValue,
+    kSimple,
+    kSynchronous,
+    kBalking,
+    kTimeout,
+    kAsynchronous
+};
+template <>
+struct EnumerationNames<Synchronization> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Simple",  "Synchronous",
                                                   "Balking",      "Timeout", "Asynchronous"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit Synchronization(std::int32_t value) : Enumeration(value) {}
+    static constexpr Synchronization kAbsent = Synchronization::kIllegalValue;
 };
 
-class Frequency final : public Enumeration<Frequency> {
-public:
-    enum : std::int32_t { kIllegalValue, kAperiodic, kPeriodic };
+enum class Frequency : std::int32_t { kIllegalValue, kAperiodic, kPeriodic };
+template <>
+struct EnumerationNames<Frequency> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Aperiodic", "Periodic"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit Frequency(std::int32_t value) : Enumeration(value) {}
+    static constexpr Frequency kAbsent = Frequency::kIllegalValue;
 };
 
-class Direction final : public Enumeration<Direction> {
-public:
-    enum : std::int32_t { kIllegalValue, kFromClientToSupplier, kToClientFromSupplier };
+enum class Direction : std::int32_t { kIllegalValue, kFromClientToSupplier, kToClientFromSupplier };
+template <>
+struct EnumerationNames<Direction> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "FromClientToSupplier",
                                                   "ToClientFromSupplier"};
-    static constexpr std::int32_t kAbsentValue = kIllegalValue;
-
-    explicit Direction(std::int32_t value) : Enumeration(value) {}
+    static constexpr Direction kAbsent = Direction::kIllegalValue;
 };
 
 }  // namespace kelvane

@@ -16,11 +16,9 @@ std::unique_ptr<PropertyChange> makeTextChange(std::string_view name, const Stri
     return std::make_unique<PropertyChange>(String(name), input, reference);
 }
 
-std::unique_ptr<PropertyChange> makeEnumChange(std::string_view name, const EnumerationValue& input,
-                                               const EnumerationValue& reference) {
-    if (input.value() == reference.value()) return nullptr;
-    return std::make_unique<PropertyChange>(String(name), String(input.valueName()),
-                                            String(reference.valueName()));
+std::unique_ptr<PropertyChange> makeNamedValueChange(std::string_view name, std::string_view input,
+                                                     std::string_view reference) {
+    return std::make_unique<PropertyChange>(String(name), String(input), String(reference));
 }
 
 std::unique_ptr<PropertyChange> makeBoolChange(std::string_view name, bool input, bool reference) {

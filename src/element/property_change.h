@@ -15,9 +15,15 @@ namespace kelvane {
 // A text that is not set differs from an empty one.
 std::unique_ptr<PropertyChange> makeTextChange(std::string_view name, const String& input,
                                                const String& reference);
+// Between two values known to differ, by their names.
+std::unique_ptr<PropertyChange> makeNamedValueChange(std::string_view name, std::string_view input,
+                                                     std::string_view reference);
 // Compared by number, printed by value name.
-std::unique_ptr<PropertyChange> makeEnumChange(std::string_view name, const EnumerationValue& input,
-                                               const EnumerationValue& reference);
+template <Enumeration E>
+std::unique_ptr<PropertyChange> makeEnumChange(std::string_view name, E input, E reference) {
+    if (input == reference) return nullptr;
+    return makeNamedValueChange(name, valueName(input), valueName(reference));
+}
 // Printed "TRUE" or "FALSE".
 std::unique_ptr<PropertyChange> makeBoolChange(std::string_view name, bool input, bool reference);
 // Printed in decimal.

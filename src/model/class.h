@@ -27,7 +27,7 @@ public:
                  const ComparisonContext& context) const override;
     // The value name of the class type ("ClassUtility", "Use Case", ...); kind
     // tests and difference keys still say "Class".
-    std::string_view className() const override { return classType_.valueName(); }
+    std::string_view className() const override { return valueName(classType_); }
     void accept(ElementVisitor& visitor) const override;
     // The other model's class of the same (full) name.
     const ModelElement* findCounterpart(const Design& other) const override;

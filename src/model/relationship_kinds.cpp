@@ -8,11 +8,11 @@
 namespace kelvane {
 namespace {
 
-bool isClassOfType(const ModelElement& element, std::initializer_list<std::int32_t> types) {
+bool isClassOfType(const ModelElement& element, std::initializer_list<ClassType> types) {
     const Class* cls = asClass(&element);
     if (cls == nullptr) return false;
-    for (std::int32_t type : types) {
-        if (cls->classType().value() == type) return true;
+    for (ClassType type : types) {
+        if (cls->classType() == type) return true;
     }
     return false;
 }

@@ -81,12 +81,12 @@ void LineWriter::visitRelationship(const Relationship& element) {
 }
 
 void LineWriter::visitCategory(const Category& element) {
-    writeLine(element, inParentheses(element.exportControl().valueName()));
+    writeLine(element, inParentheses(valueName(element.exportControl())));
     if (listContents_ && !element.relationships().empty()) listNested(element.relationships());
 }
 
 void LineWriter::visitClass(const Class& element) {
-    writeLine(element, inParentheses(element.exportControl().valueName()));
+    writeLine(element, inParentheses(valueName(element.exportControl())));
     if (!listContents_) return;
     if (!element.relationships().empty()) listNested(element.relationships());
     if (!element.attributes().empty()) listNested(element.attributes());

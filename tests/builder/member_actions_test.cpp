@@ -32,7 +32,7 @@ using testing::unexpected;
 
 template <typename T>
 std::string_view accessOf(const ModelElement& element) {
-    return kindCast<T>(&element)->accessLevel().valueName();
+    return valueName(kindCast<T>(&element)->accessLevel());
 }
 
 // Access levels read through the access keywords, and what refuses them.

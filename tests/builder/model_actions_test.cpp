@@ -65,7 +65,7 @@ TEST(AccessDispatch, EachKindOfElementTakesItsOwnEnumerationOrWarns) {
             EXPECT_FALSE(warning.has_value());
         }
         if (c.exportControl != nullptr) {
-            EXPECT_EQ(kindCast<Category>(element.get())->exportControl().valueName(),
+            EXPECT_EQ(valueName(kindCast<Category>(element.get())->exportControl()),
                       c.exportControl);
         }
     }

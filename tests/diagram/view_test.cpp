@@ -17,8 +17,8 @@ namespace {
 using testing::added;
 using testing::changes;
 
-ClassIcon& classBox(Diagram& diagram, const char* name, std::int32_t type = ClassType::kClass) {
-    return diagram.addView(std::make_unique<ClassIcon>(name, ClassType(type)));
+ClassIcon& classBox(Diagram& diagram, const char* name, ClassType type = ClassType::kClass) {
+    return diagram.addView(std::make_unique<ClassIcon>(name, type));
 }
 
 // A line of kind V from `client` to `supplier` (either may be absent), kept by

@@ -20,8 +20,8 @@ struct Table {
 
 template <typename E>
 Table tableOf(const char* name, std::vector<std::string> names, std::int32_t absentValue) {
-    return {name, [](const char* text) { return E::fromText(text); },
-            [](std::int32_t value) { return std::string(E(value).valueName()); }, std::move(names),
+    return {name, [](const char* text) { return valueOf(fromText<E>(text)); },
+            [](std::int32_t value) { return std::string(valueName(E(value))); }, std::move(names),
             absentValue};
 }
 
@@ -95,36 +95,25 @@ TEST(Enumerations, SpellingsThatLookRight) {
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
-        {ExportControl::fromText("Public"), ExportControl::kPublic},
-        {ExportControl::fromText("public"), 0},
-        {ExportControl::fromText("Protected"), 0},  // only access levels have it
-        {AccessLevel::fromText("Unspecified"), 0},
-        {ContainmentType::fromText("By Value"), ContainmentType::kByValue},
-        {ContainmentType::fromText("ByValue"), 0},
-        {ContainmentType::fromText("By  Value"), 0},
-        {ObjectVisibility::fromText("Global"), 0},
-        {ObjectVisibility::fromText("GLOBAL"), ObjectVisibility::kGlobal},
-        {ClassType::fromText("UseCase"), 0},
-        {ClassType::fromText("Use Case"), ClassType::kUseCase},
-        {Direction::fromText("fromclienttosupplier"), 0},
+        {valueOf(fromText<ExportControl>("Public")), valueOf(ExportControl::kPublic)},
+        {valueOf(fromText<ExportControl>("public")), 0},
+        {valueOf(fromText<ExportControl>("Protected")), 0},  // only access levels have it
+        {valueOf(fromText<AccessLevel>("Unspecified")), 0},
+        {valueOf(fromText<ContainmentType>("By Value")), valueOf(ContainmentType::kByValue)},
+        {valueOf(fromText<ContainmentType>("ByValue")), 0},
+        {valueOf(fromText<ContainmentType>("By  Value")), 0},
+        {valueOf(fromText<ObjectVisibility>("Global")), 0},
+        {valueOf(fromText<ObjectVisibility>("GLOBAL")), valueOf(ObjectVisibility::kGlobal)},
+        {valueOf(fromText<ClassType>("UseCase")), 0},
+        {valueOf(fromText<ClassType>("Use Case")), valueOf(ClassType::kUseCase)},
+        {valueOf(fromText<Direction>("fromclienttosupplier")), 0},
         // Not set counts as absent; set and empty as an unknown text.
-        {ExportControl::fromText(String()), ExportControl::kUnspecified},
-        {ExportControl::fromText(String("")), 0},
-        {ObjectVisibility::fromText(String()), ObjectVisibility::kUnspecified},
-        {Frequency::fromText(String()), 0},
+        {valueOf(fromText<ExportControl>(String())), valueOf(ExportControl::kUnspecified)},
+        {valueOf(fromText<ExportControl>(String(""))), 0},
+        {valueOf(fromText<ObjectVisibility>(String())), valueOf(ObjectVisibility::kUnspecified)},
+        {valueOf(fromText<Frequency>(String())), 0},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << i;
-}
-
-TEST(Enumerations, ValuesCopyAndCompareByNumber) {
-    Concurrency a(Concurrency::kGuarded);
-    Concurrency b(Concurrency::kActive);
-    EXPECT_FALSE(a == b);
-    b = a;
-    EXPECT_TRUE(a == b);
-    const EnumerationValue& generic = b;
-    EXPECT_EQ(generic.valueName(), "Guarded");
-    EXPECT_EQ(generic.value(), 2);
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ TEST(Class, DefaultsCompareEqual) {
     Class reference("C");
     Class input("C");
     EXPECT_EQ(input.cardinality(), String("n"));
-    EXPECT_EQ(input.exportControl().valueName(), "Public");
-    EXPECT_EQ(input.concurrency().valueName(), "Sequential");
-    EXPECT_EQ(input.persistence().valueName(), "Transient");
-    EXPECT_EQ(input.classType().valueName(), "Class");
+    EXPECT_EQ(valueName(input.exportControl()), "Public");
+    EXPECT_EQ(valueName(input.concurrency()), "Sequential");
+    EXPECT_EQ(valueName(input.persistence()), "Transient");
+    EXPECT_EQ(valueName(input.classType()), "Class");
     EXPECT_FALSE(input.nonClassName().isSet());
     bool unchanged = false;
     EXPECT_EQ(childCount(*compareClasses(reference, input, &unchanged)), 0u);

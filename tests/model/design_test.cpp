@@ -55,7 +55,7 @@ TEST(Design, ForwardReferenceIsTakenOverByTheDefinition) {
     Class& defined = design.defineClass("Customer", ClassType(ClassType::kClassUtility));
     EXPECT_EQ(&defined, &early);
     EXPECT_FALSE(defined.isPlaceholder());
-    EXPECT_EQ(defined.classType().value(), ClassType::kClassUtility);
+    EXPECT_EQ(defined.classType(), ClassType::kClassUtility);
     EXPECT_EQ(design.lookupClass("Customer"), &defined);
     EXPECT_EQ(&design.classReference("Customer"), &defined);
     EXPECT_EQ(uses.supplier(), &defined);
@@ -72,7 +72,7 @@ TEST(Design, ASecondDefinitionReturnsTheFirst) {
     Class& first = design.defineClass("Tools", ClassType(ClassType::kClassUtility));
     Class& second = design.defineClass("Tools", ClassType(ClassType::kClass));
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(first.classType().value(), ClassType::kClassUtility);
+    EXPECT_EQ(first.classType(), ClassType::kClassUtility);
     EXPECT_EQ(&design.defineCategory("Sub"), &design.defineCategory("Sub"));
 }
 

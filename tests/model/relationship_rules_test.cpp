@@ -179,7 +179,7 @@ TEST(RelationshipRules, AssociationPropertiesThenRoles) {
 }
 
 TEST(RelationshipRules, ValidClientsAndSuppliers) {
-    auto cls = [](std::int32_t type) { return std::make_unique<Class>("C", ClassType(type)); };
+    auto cls = [](ClassType type) { return std::make_unique<Class>("C", type); };
     const auto plain = cls(ClassType::kClass);
     const auto utility = cls(ClassType::kClassUtility);
     const auto parameterized = cls(ClassType::kParameterizedClass);

@@ -57,9 +57,9 @@ TEST(DiagramReading, ClassDiagramsWithBoxesLinesAndNotes) {
     const auto& loan = *asClassIcon(&viewNamed(main, "Lending::Loan"));
     EXPECT_EQ(std::vector<String>(loan.items().begin(), loan.items().end()),
               (std::vector<String>{"copy : Copy", "due : Date", "due : Date", "start : Date"}));
-    EXPECT_EQ(asClassIcon(&viewNamed(main, "Lending::Calendar"))->classType().valueName(),
+    EXPECT_EQ(valueName(asClassIcon(&viewNamed(main, "Lending::Calendar"))->classType()),
               "ClassUtility");
-    EXPECT_EQ(asClassIcon(&viewNamed(main, "Usage::Borrow"))->classType().valueName(), "Class");
+    EXPECT_EQ(valueName(asClassIcon(&viewNamed(main, "Usage::Borrow"))->classType()), "Class");
     std::vector<String> notes;
     for (const View* view : main.views()) {
         if (const Note* note = asNote(view)) notes.push_back(note->getText());

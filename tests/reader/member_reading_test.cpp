@@ -37,12 +37,12 @@ TEST(MemberReading, AttributesWithTheirPropertiesAndRefusedTexts) {
     EXPECT_EQ(due.initialValue().str(), "today() + 21");
     EXPECT_TRUE(due.isDerived());
     EXPECT_FALSE(due.isStatic());
-    EXPECT_EQ(due.containment().valueName(), "By Reference");
-    EXPECT_EQ(due.accessLevel().valueName(), "Protected");
+    EXPECT_EQ(valueName(due.containment()), "By Reference");
+    EXPECT_EQ(valueName(due.accessLevel()), "Protected");
     // Refused texts leave the defaults.
     EXPECT_TRUE(count.isStatic());
-    EXPECT_EQ(count.containment().valueName(), "Unspecified");
-    EXPECT_EQ(count.accessLevel().valueName(), "Public");
+    EXPECT_EQ(valueName(count.containment()), "Unspecified");
+    EXPECT_EQ(valueName(count.accessLevel()), "Public");
 }
 
 TEST(MemberReading, OperationsParametersAndDescriptions) {
@@ -61,10 +61,10 @@ TEST(MemberReading, OperationsParametersAndDescriptions) {
     EXPECT_EQ(renew.exceptions().str(), "NotRenewable");
     EXPECT_EQ(renew.qualifications().str(), "noexcept");
     EXPECT_EQ(renew.protocol().str(), "desk");
-    EXPECT_EQ(renew.concurrency().valueName(), "Guarded");
+    EXPECT_EQ(valueName(renew.concurrency()), "Guarded");
     EXPECT_EQ(renew.timeComplexity().str(), "O(1)");
     EXPECT_EQ(renew.spaceComplexity().str(), "O(1)");
-    EXPECT_EQ(renew.accessLevel().valueName(), "Protected");
+    EXPECT_EQ(valueName(renew.accessLevel()), "Protected");
     EXPECT_TRUE(renew.isVirtual());
     EXPECT_TRUE(renew.isAbstract());
     EXPECT_FALSE(renew.isConst());
@@ -86,8 +86,8 @@ TEST(MemberReading, OperationsParametersAndDescriptions) {
     EXPECT_EQ(renew.parameters().itemAt(1)->parameterType().str(), "Date");
     EXPECT_EQ(renew.parameters().itemAt(1)->getDocumentation().str(), "Last day.");
 
-    EXPECT_EQ(close.concurrency().valueName(), "Sequential");
-    EXPECT_EQ(close.accessLevel().valueName(), "Public");
+    EXPECT_EQ(valueName(close.concurrency()), "Sequential");
+    EXPECT_EQ(valueName(close.accessLevel()), "Public");
     EXPECT_FALSE(close.preConditions().getName().isSet());
 }
 

@@ -64,24 +64,24 @@ TEST(RelationshipReading, EveryKindWithItsSupplier) {
     EXPECT_EQ(noted.clientCardinality().str(), "n");
     EXPECT_EQ(noted.supplierCardinality().str(), "1");
     const auto& member = *asHasRel(loan->relationships().itemAt(1));
-    EXPECT_EQ(member.containment().valueName(), "Unspecified");
-    EXPECT_EQ(member.accessLevel().valueName(), "Public");
+    EXPECT_EQ(valueName(member.containment()), "Unspecified");
+    EXPECT_EQ(valueName(member.accessLevel()), "Public");
     const auto& copy = *asHasRel(loan->relationships().itemAt(2));
     EXPECT_EQ(copy.clientCardinality().str(), "n");
     EXPECT_EQ(copy.supplierCardinality().str(), "1");
-    EXPECT_EQ(copy.containment().valueName(), "By Reference");
+    EXPECT_EQ(valueName(copy.containment()), "By Reference");
     EXPECT_TRUE(copy.isStatic());
-    EXPECT_EQ(copy.accessLevel().valueName(), "Private");
+    EXPECT_EQ(valueName(copy.accessLevel()), "Private");
     const auto& record = *asInheritRel(loan->relationships().itemAt(3));
     EXPECT_EQ(record.supplierName().str(), "Record");
     EXPECT_TRUE(record.isVirtual());
     EXPECT_TRUE(record.isFriend());
-    EXPECT_EQ(record.accessLevel().valueName(), "Protected");
+    EXPECT_EQ(valueName(record.accessLevel()), "Protected");
     const auto& calendar = *asUsesRel(loan->relationships().itemAt(4));
     EXPECT_TRUE(calendar.isFriend());
     EXPECT_EQ(calendar.clientCardinality().str(), "1");
     EXPECT_EQ(calendar.supplierCardinality().str(), "0..1");
-    EXPECT_EQ(calendar.accessLevel().valueName(), "Implementation");
+    EXPECT_EQ(valueName(calendar.accessLevel()), "Implementation");
 
     // Refused kinds stay in the model.
     EXPECT_EQ(relationshipsOf(*design.lookupClass("Dates")),
@@ -136,14 +136,14 @@ TEST(RelationshipReading, AssociationsWithRolesInTheirCategory) {
     const Role& borrower = *asRole(borrows.relationships().itemAt(0));
     EXPECT_EQ(borrower.cardinality().str(), "1");
     EXPECT_FALSE(borrower.clientCardinality().isSet());
-    EXPECT_EQ(borrower.containment().valueName(), "By Value");
+    EXPECT_EQ(valueName(borrower.containment()), "By Value");
     EXPECT_EQ(borrower.constraints().str(), "{in good standing}");
     EXPECT_TRUE(borrower.isNavigable());
     EXPECT_TRUE(borrower.isAggregate());
     EXPECT_TRUE(borrower.isPrincipal());
     EXPECT_TRUE(borrower.isStatic());
     EXPECT_TRUE(borrower.isFriend());
-    EXPECT_EQ(borrower.accessLevel().valueName(), "Private");
+    EXPECT_EQ(valueName(borrower.accessLevel()), "Private");
     const Role& item = *asRole(borrows.relationships().itemAt(1));
     EXPECT_EQ(item.cardinality().str(), "0..n");
     ASSERT_EQ(namesOf(item.keyAttributes()), std::vector<std::string>{"barcode"});

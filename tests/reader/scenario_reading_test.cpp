@@ -45,30 +45,30 @@ TEST(ScenarioReading, ObjectsLinksAndMessages) {
 
     // Read twice: each statement keeps the value read last.
     EXPECT_EQ(desk.objectClass(), String("Lending::Desk"));
-    EXPECT_EQ(desk.persistence().valueName(), "Transient");
+    EXPECT_EQ(valueName(desk.persistence()), "Transient");
     EXPECT_TRUE(desk.isMultiple());
     // Named by a link before it was read, and the same object afterwards.
     const Link& asks = onlyLink(desk);
     EXPECT_EQ(asks.getName(), String("asks"));
     EXPECT_EQ(asks.owner(), &desk);
     EXPECT_EQ(asks.supplier(), &catalogue);
-    EXPECT_EQ(catalogue.persistence().valueName(), "Static");
+    EXPECT_EQ(valueName(catalogue.persistence()), "Static");
     EXPECT_EQ(catalogue.getDocumentation(), String("Every title the library holds."));
     EXPECT_EQ(onlyLink(catalogue).supplier(), &desk);
 
-    EXPECT_EQ(asks.clientVisibility().valueName(), "LOCAL");
-    EXPECT_EQ(asks.clientContainment().valueName(), "By Reference");
-    EXPECT_EQ(asks.supplierContainment().valueName(), "By Value");
-    EXPECT_EQ(asks.supplierVisibility().valueName(), "UNSPECIFIED");
+    EXPECT_EQ(valueName(asks.clientVisibility()), "LOCAL");
+    EXPECT_EQ(valueName(asks.clientContainment()), "By Reference");
+    EXPECT_EQ(valueName(asks.supplierContainment()), "By Value");
+    EXPECT_EQ(valueName(asks.supplierVisibility()), "UNSPECIFIED");
     ASSERT_EQ(namesOf(asks.messages()), (std::vector<std::string>{"find", "hold"}));
     const Message& find = *asks.messages().itemAt(0);
     EXPECT_EQ(find.sequenceNumber(), 3);
-    EXPECT_EQ(find.direction().valueName(), "ToClientFromSupplier");
-    EXPECT_EQ(find.frequency().valueName(), "Periodic");
-    EXPECT_EQ(find.synchronization().valueName(), "Balking");
+    EXPECT_EQ(valueName(find.direction()), "ToClientFromSupplier");
+    EXPECT_EQ(valueName(find.frequency()), "Periodic");
+    EXPECT_EQ(valueName(find.synchronization()), "Balking");
     const Message& hold = *asks.messages().itemAt(1);
-    EXPECT_EQ(hold.direction().valueName(), "FromClientToSupplier");
-    EXPECT_EQ(hold.synchronization().valueName(), "Timeout");
+    EXPECT_EQ(valueName(hold.direction()), "FromClientToSupplier");
+    EXPECT_EQ(valueName(hold.synchronization()), "Timeout");
 
     // Another mechanism, another desk.
     const Mechanism& other = *mechanisms.itemAt(1);

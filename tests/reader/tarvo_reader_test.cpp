@@ -47,7 +47,7 @@ TEST(TarvoReader, RootCategoryIsCalledRootAndAdoptsThePackageReadBeforeIt) {
 
     Category* catalogue = design.lookupCategory("Catalogue");
     ASSERT_NE(catalogue, nullptr);
-    EXPECT_EQ(catalogue->exportControl().valueName(), "Implementation");
+    EXPECT_EQ(valueName(catalogue->exportControl()), "Implementation");
     EXPECT_EQ(namesOf(catalogue->classes()), std::vector<std::string>{"Book"});
     // The root itself is never registered by name.
     EXPECT_EQ(design.lookupCategory("<Root>"), nullptr);
@@ -168,9 +168,9 @@ TEST(TarvoReader, ClassPropertiesAreReadAndRefusedTextsKeepTheDefaults) {
         ASSERT_NE(loan, nullptr);
         EXPECT_EQ(loan->getDocumentation(),
                   String("One copy lent to one member.\nEnds when the copy is back."));
-        EXPECT_EQ(loan->exportControl().valueName(), "Implementation");
-        EXPECT_EQ(loan->concurrency().valueName(), "Guarded");
-        EXPECT_EQ(loan->persistence().valueName(), "Persistent");
+        EXPECT_EQ(valueName(loan->exportControl()), "Implementation");
+        EXPECT_EQ(valueName(loan->concurrency()), "Guarded");
+        EXPECT_EQ(valueName(loan->persistence()), "Persistent");
         EXPECT_TRUE(loan->isAbstract());
         EXPECT_TRUE(loan->isNonClass());
         EXPECT_EQ(loan->nonClassName(), String("loan_t"));
@@ -180,9 +180,9 @@ TEST(TarvoReader, ClassPropertiesAreReadAndRefusedTextsKeepTheDefaults) {
 
         Class* reservation = design.lookupClass("Reservation");
         ASSERT_NE(reservation, nullptr);
-        EXPECT_EQ(reservation->exportControl().valueName(), "Public");
-        EXPECT_EQ(reservation->concurrency().valueName(), "Sequential");
-        EXPECT_EQ(reservation->persistence().valueName(), "Transient");
+        EXPECT_EQ(valueName(reservation->exportControl()), "Public");
+        EXPECT_EQ(valueName(reservation->concurrency()), "Sequential");
+        EXPECT_EQ(valueName(reservation->persistence()), "Transient");
         EXPECT_FALSE(reservation->cardinality().isSet());
         EXPECT_FALSE(reservation->getDocumentation().isSet());
     }
@@ -201,7 +201,7 @@ TEST(TarvoReader, PhysicalModelAndFriendsLeaveNoTrace) {
     EXPECT_TRUE(root->childCategories().empty());
     EXPECT_EQ(namesOf(root->classes()), std::vector<std::string>{"Member"});
     EXPECT_EQ(design.lookupCategory("Lending"), nullptr);
-    EXPECT_EQ(design.lookupClass("Member")->exportControl().valueName(), "Public");
+    EXPECT_EQ(valueName(design.lookupClass("Member")->exportControl()), "Public");
 }
 
 TEST(TarvoReader, DefinitionTakesOverAForwardReference) {

@@ -28,11 +28,11 @@ public:
         design_.adoptChildCategory(parent, category);
         return category;
     }
-    Class& cls(const char* name, std::int32_t type = ClassType::kClass) {
+    Class& cls(const char* name, ClassType type = ClassType::kClass) {
         return cls(*root_, name, type);
     }
-    Class& cls(Category& parent, const char* name, std::int32_t type = ClassType::kClass) {
-        Class& cls = design_.defineClass(name, ClassType(type));
+    Class& cls(Category& parent, const char* name, ClassType type = ClassType::kClass) {
+        Class& cls = design_.defineClass(name, type);
         design_.adoptClass(parent, cls);
         return cls;
     }
