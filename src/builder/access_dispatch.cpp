@@ -16,29 +16,29 @@ namespace {
 // Export control is the class's own, a separate field from the category's;
 // the class row comes first because every class is a category too.
 constexpr std::array kRows = {
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Class"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(Class::kKind); },
               &storeEnumeration<Class, ExportControl, &Class::setExportControl>,
               kInvalidCategoryExport, {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Category"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(Category::kKind); },
               &storeEnumeration<Category, ExportControl, &Category::setExportControl>,
               kInvalidCategoryExport, {}},
     // Access levels; a role is a relationship too, so it comes before the
     // catch-all row of relationships.
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Attribute"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(Attribute::kKind); },
               &storeEnumeration<Attribute, AccessLevel, &Attribute::setAccessLevel>,
               kInvalidHasAccess, {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Role"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(Role::kKind); },
               &storeEnumeration<Role, AccessLevel, &Role::setAccessLevel>, kInvalidHasAccess, {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Has-a Rel"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(HasRel::kKind); },
               &storeEnumeration<HasRel, AccessLevel, &HasRel::setAccessLevel>, kInvalidHasAccess,
               {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Inherit Rel"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(InheritRel::kKind); },
               &storeEnumeration<InheritRel, AccessLevel, &InheritRel::setAccessLevel>,
               kInvalidInheritAccess, {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Uses Rel"); },
+    AccessRow{[](const ModelElement& e) { return e.isKind(UsesRel::kKind); },
               &storeEnumeration<UsesRel, AccessLevel, &UsesRel::setAccessLevel>,
               kInvalidUsesAccess, {}},
-    AccessRow{[](const ModelElement& e) { return e.isKindOf("Relationship"); }, nullptr,
+    AccessRow{[](const ModelElement& e) { return e.isKind(Relationship::kKind); }, nullptr,
               kInvalidRelationshipProperty, "Access decl not supported by relationship type"},
 };
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "builder/model_actions.h"
-#include "element/element_casts.h"
 #include "element/enumerations.h"
 #include "model/association.h"
 #include "model/category.h"
@@ -95,7 +94,7 @@ void ModelActions::roleObject(ModelElement* element) {
     Role* role = expectTarget<Role>(element, kRoleEnd);
     if (role == nullptr) return;
     std::unique_ptr<Role> held = takeUnfinished(role);
-    Association* association = held != nullptr ? asAssociation(held->owner()) : nullptr;
+    Association* association = held != nullptr ? kindCast<Association>(held->owner()) : nullptr;
     // Joins only now, so that a later label still sorts it by its final name.
     if (association != nullptr) association->addRole(std::move(held));
 }

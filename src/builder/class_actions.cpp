@@ -67,7 +67,7 @@ ModelElement* ModelActions::classBegin(String name, std::int32_t kind) {
         if (cls.owner() == nullptr) design_.adoptClass(*category, cls);
         return &cls;
     }
-    reportUnexpected(parent, Class::kClassName.name, kClassBegin);
+    reportUnexpected(parent, Class::kKind.name, kClassBegin);
     return placeholder();
 }
 

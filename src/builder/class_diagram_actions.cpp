@@ -8,7 +8,6 @@
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
 #include "diagram/view.h"
-#include "element/element_casts.h"
 #include "element/enumerations.h"
 #include "model/category.h"
 #include "reader/reader_diagnostics.h"
@@ -200,7 +199,7 @@ void DiagramActions::labelObject(ModelElement* label) {
     PendingNote pending = std::move(pendingNotes_.back());
     pendingNotes_.pop_back();
     if (pending.diagram == nullptr) {
-        reportUnexpectedView(nullptr, Diagram::kClassName.name, kLabelEnd);
+        reportUnexpectedView(nullptr, Diagram::kKind.name, kLabelEnd);
         return;
     }
     pending.diagram->addView(std::move(pending.note));

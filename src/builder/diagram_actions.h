@@ -141,7 +141,7 @@ private:
 template <typename T>
 T* DiagramActions::diagramParent(ModelElement* parent, int location) {
     if (T* found = kindCast<T>(parent)) return found;
-    reportUnexpectedView(parent, T::kClassName.name, location);
+    reportUnexpectedView(parent, T::kKind.name, location);
     return nullptr;
 }
 

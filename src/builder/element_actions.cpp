@@ -4,7 +4,6 @@
 
 #include "builder/access_dispatch.h"
 #include "builder/model_actions.h"
-#include "element/element_casts.h"
 #include "model/association.h"
 #include "reader/reader_diagnostics.h"
 
@@ -33,10 +32,10 @@ void ModelActions::genericQuid(String text) {
     // The association kind of relationship reports the same class name; only
     // the category-level association is also a RefObject.
     ModelElement* element = topContext();
-    if (element == nullptr || !element->isKindOf("Association") || !element->isKindOf("RefObject")) {
+    if (element == nullptr || !element->isKind(Association::kKind)) {
         return;
     }
-    if (Association* association = asAssociation(element)) association->setUniqueId(std::move(text));
+    if (Association* association = kindCast<Association>(element)) association->setUniqueId(std::move(text));
 }
 
 }  // namespace kelvane

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "builder/diagram_actions.h"
-#include "element/element_casts.h"
 #include "element/enumerations.h"
 #include "model/category.h"
 #include "model/link.h"
@@ -93,10 +92,10 @@ void DiagramActions::objectClass(String name) {
 }
 
 ModelElement* DiagramActions::linkBegin() {
-    return beginRelationship(std::make_unique<Link>(), Object::kClassName);
+    return beginRelationship(std::make_unique<Link>(), Object::kKind);
 }
 
-void DiagramActions::linkObject(ModelElement* link) { endRelationship(link, Link::kClassName); }
+void DiagramActions::linkObject(ModelElement* link) { endRelationship(link, Link::kKind); }
 
 RefObject* DiagramActions::resolveSupplier(const Relationship& relationship, const String& name) {
     if (kindCast<Link>(&relationship) == nullptr) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "builder/model_actions.h"
-#include "element/element_casts.h"
 #include "element/enumerations.h"
 #include "model/attribute.h"
 #include "model/class.h"
@@ -78,7 +77,7 @@ ModelElement* ModelActions::classAttributeBegin(String name) {
     auto attribute = std::make_unique<Attribute>(name);
     if (Class* cls = kindCast<Class>(parent)) return &cls->addAttribute(std::move(attribute));
     if (Role* role = kindCast<Role>(parent)) return &role->addKeyAttribute(std::move(attribute));
-    reportUnexpected(parent, Role::kClassName.name, kAttributeBegin);
+    reportUnexpected(parent, Role::kKind.name, kAttributeBegin);
     return placeholder();
 }
 
@@ -244,7 +243,7 @@ ModelElement* ModelActions::parameterBegin(String name) {
         }
         return &cls->addParameter(std::make_unique<Parameter>(name));
     }
-    reportUnexpected(parent, Class::kClassName.name, kParameterBegin);
+    reportUnexpected(parent, Class::kKind.name, kParameterBegin);
     return placeholder();
 }
 

@@ -164,7 +164,7 @@ protected:
     template <typename T>
     T* expectParent(ModelElement* element, int location) {
         if (T* parent = kindCast<T>(element)) return parent;
-        reportUnexpected(element, T::kClassName.name, location);
+        reportUnexpected(element, T::kKind.name, location);
         return nullptr;
     }
 
@@ -201,9 +201,9 @@ protected:
     // A relationship begun in the element on top of the stack, which must be
     // of class `client`; the relationship is held until its end.
     ModelElement* beginRelationship(std::unique_ptr<Relationship> relationship,
-                                    const ClassNameLink& client);
+                                    const ElementKind& client);
     // The end of a relationship of class `kind`: its owner checks and adopts it.
-    void endRelationship(ModelElement* element, const ClassNameLink& kind);
+    void endRelationship(ModelElement* element, const ElementKind& kind);
     // The supplier a relationship's supplier name stands for, defined or
     // forward-declared; null when there is none to bind.
     virtual RefObject* resolveSupplier(const Relationship& relationship, const String& name);

@@ -8,7 +8,6 @@
 
 #include "builder/model_actions.h"
 #include "builder/relationship_checks.h"
-#include "element/element_casts.h"
 #include "element/enumerations.h"
 #include "model/category.h"
 #include "model/class.h"
@@ -64,9 +63,9 @@ std::unique_ptr<ModelElement> ModelActions::releaseUnfinished(const ModelElement
 // ---- Begin and end ------------------------------------------------------------------
 
 ModelElement* ModelActions::beginRelationship(std::unique_ptr<Relationship> relationship,
-                                              const ClassNameLink& client) {
+                                              const ElementKind& client) {
     ModelElement* parent = topContext();
-    if (parent == nullptr || !parent->isInstanceOf(client)) {
+    if (parent == nullptr || !parent->isKind(client)) {
         reportUnexpected(parent, kExpectedContainer, kRelationshipBegin);
         return placeholder();
     }
@@ -74,15 +73,15 @@ ModelElement* ModelActions::beginRelationship(std::unique_ptr<Relationship> rela
     return holdUnfinished(std::move(relationship));
 }
 
-void ModelActions::endRelationship(ModelElement* element, const ClassNameLink& kind) {
+void ModelActions::endRelationship(ModelElement* element, const ElementKind& kind) {
     if (isPlaceholder(element)) return;
-    if (element == nullptr || !element->isInstanceOf(kind)) {
+    if (element == nullptr || !element->isKind(kind)) {
         reportUnexpected(element, kExpectedRelationship, kRelationshipEnd);
         return;
     }
     std::unique_ptr<Relationship> relationship =
         takeUnfinished(static_cast<Relationship*>(element));
-    RefObject* owner = relationship != nullptr ? asRefObject(relationship->owner()) : nullptr;
+    RefObject* owner = relationship != nullptr ? kindCast<RefObject>(relationship->owner()) : nullptr;
     if (owner == nullptr) return;
     // An unfit relationship is kept and compared like any other.
     if (!relationship->isValidClient(*owner)) {
@@ -93,59 +92,59 @@ void ModelActions::endRelationship(ModelElement* element, const ClassNameLink& k
 }
 
 ModelElement* ModelActions::visibilityRelationshipBegin() {
-    return beginRelationship(std::make_unique<ImportRel>(), Category::kClassName);
+    return beginRelationship(std::make_unique<ImportRel>(), Category::kKind);
 }
 
 void ModelActions::visibilityRelationshipObject(ModelElement* element) {
-    endRelationship(element, ImportRel::kClassName);
+    endRelationship(element, ImportRel::kKind);
 }
 
 ModelElement* ModelActions::usesRelationshipBegin() {
-    return beginRelationship(std::make_unique<UsesRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<UsesRel>(), Class::kKind);
 }
 
 void ModelActions::usesRelationshipObject(ModelElement* element) {
-    endRelationship(element, UsesRel::kClassName);
+    endRelationship(element, UsesRel::kKind);
 }
 
 ModelElement* ModelActions::associationRelationshipBegin() {
-    return beginRelationship(std::make_unique<AssociationRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<AssociationRel>(), Class::kKind);
 }
 
 void ModelActions::associationRelationshipObject(ModelElement* element) {
-    endRelationship(element, AssociationRel::kClassName);
+    endRelationship(element, AssociationRel::kKind);
 }
 
 ModelElement* ModelActions::hasRelationshipBegin() {
-    return beginRelationship(std::make_unique<HasRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<HasRel>(), Class::kKind);
 }
 
 void ModelActions::hasRelationshipObject(ModelElement* element) {
-    endRelationship(element, HasRel::kClassName);
+    endRelationship(element, HasRel::kKind);
 }
 
 ModelElement* ModelActions::inheritanceRelationshipBegin() {
-    return beginRelationship(std::make_unique<InheritRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<InheritRel>(), Class::kKind);
 }
 
 void ModelActions::inheritanceRelationshipObject(ModelElement* element) {
-    endRelationship(element, InheritRel::kClassName);
+    endRelationship(element, InheritRel::kKind);
 }
 
 ModelElement* ModelActions::instantiationRelationshipBegin() {
-    return beginRelationship(std::make_unique<InstantiationRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<InstantiationRel>(), Class::kKind);
 }
 
 void ModelActions::instantiationRelationshipObject(ModelElement* element) {
-    endRelationship(element, InstantiationRel::kClassName);
+    endRelationship(element, InstantiationRel::kKind);
 }
 
 ModelElement* ModelActions::metaclassRelationshipBegin() {
-    return beginRelationship(std::make_unique<MetaRel>(), Class::kClassName);
+    return beginRelationship(std::make_unique<MetaRel>(), Class::kKind);
 }
 
 void ModelActions::metaclassRelationshipObject(ModelElement* element) {
-    endRelationship(element, MetaRel::kClassName);
+    endRelationship(element, MetaRel::kKind);
 }
 
 // ---- Label and supplier -------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
 #include "diagram/view.h"
-#include "element/element_casts.h"
 #include "model/category.h"
 #include "model/mechanism.h"
 
@@ -72,7 +71,7 @@ void DiagramActions::diagramMechanismRef(std::int32_t number) {
     } else if (InteractionDiagram* interaction = kindCast<InteractionDiagram>(diagram)) {
         interaction->setMechanism(mechanism);
     } else {
-        reportUnexpectedView(diagram, InteractionDiagram::kClassName.name, kMechanismRefDiagram);
+        reportUnexpectedView(diagram, InteractionDiagram::kKind.name, kMechanismRefDiagram);
         return;
     }
     // The category keeps its mechanisms sorted by name: it renames it.

@@ -1,15 +1,14 @@
 #include "diagram/diagram.h"
 
-#include "element/element_casts.h"
 #include "element/walk.h"
 
 namespace kelvane {
 
-Diagram::Diagram(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+Diagram::Diagram(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
 bool Diagram::compare(const ModelElement& inputElement, DifferenceGroup& into,
                       const ComparisonContext& context) const {
-    const Diagram* input = asDiagram(&inputElement);
+    const Diagram* input = kindCast<Diagram>(&inputElement);
     if (input == nullptr) return true;
     return compareSorted(input->views(), views(), &elementLess<View>, into, context);
 }

@@ -17,7 +17,7 @@ class Mechanism;
 
 class Diagram : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Diagram", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Diagram", &ModelObject::kKind};
 
     explicit Diagram(String name);
 
@@ -53,18 +53,18 @@ private:
 
 class ClassDiagram : public Diagram {
 public:
-    static constexpr ClassNameLink kClassName{"Class Diagram", &Diagram::kClassName};
+    static constexpr ElementKind kKind{"Class Diagram", &Diagram::kKind};
 
-    explicit ClassDiagram(String name) : Diagram(std::move(name)) { pushClassName(kClassName); }
+    explicit ClassDiagram(String name) : Diagram(std::move(name)) { setKind(kKind); }
 
     void accept(ElementVisitor& visitor) const override { visitor.visitClassDiagram(*this); }
 };
 
 class ObjectDiagram : public Diagram {
 public:
-    static constexpr ClassNameLink kClassName{"Object Diagram", &Diagram::kClassName};
+    static constexpr ElementKind kKind{"Object Diagram", &Diagram::kKind};
 
-    explicit ObjectDiagram(String name) : Diagram(std::move(name)) { pushClassName(kClassName); }
+    explicit ObjectDiagram(String name) : Diagram(std::move(name)) { setKind(kKind); }
 
     void accept(ElementVisitor& visitor) const override { visitor.visitObjectDiagram(*this); }
 
@@ -78,10 +78,10 @@ private:
 
 class InteractionDiagram : public Diagram {
 public:
-    static constexpr ClassNameLink kClassName{"Interaction Diagram", &Diagram::kClassName};
+    static constexpr ElementKind kKind{"Interaction Diagram", &Diagram::kKind};
 
     explicit InteractionDiagram(String name) : Diagram(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     void accept(ElementVisitor& visitor) const override { visitor.visitInteractionDiagram(*this); }

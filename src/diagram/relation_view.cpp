@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/enumerations.h"
 #include "element/walk.h"
@@ -11,7 +10,7 @@ namespace kelvane {
 
 bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
-    const RelationView* input = asRelationView(&inputElement);
+    const RelationView* input = kindCast<RelationView>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     // The client end needs no comparison: partners are found among the
@@ -25,12 +24,12 @@ bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& in
 void RelationView::accept(ElementVisitor& visitor) const { visitor.visitRelationView(*this); }
 
 LinkIcon::LinkIcon(String name) : RelationView(std::move(name)), messages_(&nameLess<MessageIcon>, &nameKey<MessageIcon>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 bool LinkIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                        const ComparisonContext& context) const {
-    const LinkIcon* input = asLinkIcon(&inputElement);
+    const LinkIcon* input = kindCast<LinkIcon>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     RelationView::compare(*input, into, context);
@@ -41,7 +40,7 @@ bool LinkIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
 void LinkIcon::accept(ElementVisitor& visitor) const { visitor.visitLinkIcon(*this); }
 
 void LinkIcon::addMessage(MessageIcon& message) {
-    if (auto* previous = asLinkIcon(message.owner())) previous->messages_.remove(&message);
+    if (auto* previous = kindCast<LinkIcon>(message.owner())) previous->messages_.remove(&message);
     message.setOwner(this);
     messages_.add(&message);
 }
@@ -57,7 +56,7 @@ Direction directionOf(const MessageIcon& view) {
 
 bool MessageIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                           const ComparisonContext&) const {
-    const MessageIcon* input = asMessageIcon(&inputElement);
+    const MessageIcon* input = kindCast<MessageIcon>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.enumeration(display_name::kDirection, directionOf(*input), directionOf(*this));

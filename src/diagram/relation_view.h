@@ -13,9 +13,9 @@ class MessageIcon;
 // Owned by the diagram it was read in; its client box (the owner) lists it.
 class RelationView : public View {
 public:
-    static constexpr ClassNameLink kClassName{"RelationView", &View::kClassName};
+    static constexpr ElementKind kKind{"RelationView", &View::kKind};
 
-    explicit RelationView(String name) : View(std::move(name)) { pushClassName(kClassName); }
+    explicit RelationView(String name) : View(std::move(name)) { setKind(kKind); }
 
     // Compares the supplier boxes by label when both ends are set.
     bool compare(const ModelElement& input, DifferenceGroup& into,
@@ -32,75 +32,75 @@ private:
 
 class HasRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Has-a Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Has-a Rel Icon", &RelationView::kKind};
 
-    explicit HasRelIcon(String name) : RelationView(std::move(name)) { pushClassName(kClassName); }
+    explicit HasRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class ImportRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Import Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Import Rel Icon", &RelationView::kKind};
 
     explicit ImportRelIcon(String name) : RelationView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class InheritRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Inherit Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Inherit Rel Icon", &RelationView::kKind};
 
     explicit InheritRelIcon(String name) : RelationView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class InstantiationRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Instantiation Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Instantiation Rel Icon", &RelationView::kKind};
 
     explicit InstantiationRelIcon(String name) : RelationView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class MetaRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Meta Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Meta Rel Icon", &RelationView::kKind};
 
-    explicit MetaRelIcon(String name) : RelationView(std::move(name)) { pushClassName(kClassName); }
+    explicit MetaRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 // The class name is spelled so in every report.
 class AssociationIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Assocation Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Assocation Icon", &RelationView::kKind};
 
     explicit AssociationIcon(String name) : RelationView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class UsesRelIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Uses Rel Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Uses Rel Icon", &RelationView::kKind};
 
-    explicit UsesRelIcon(String name) : RelationView(std::move(name)) { pushClassName(kClassName); }
+    explicit UsesRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 // A message between two objects of an interaction diagram; named by its label.
 class IMessageIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"I-Message Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"I-Message Icon", &RelationView::kKind};
 
     explicit IMessageIcon(String name) : RelationView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class LinkIcon : public RelationView {
 public:
-    static constexpr ClassNameLink kClassName{"Link Icon", &RelationView::kClassName};
+    static constexpr ElementKind kKind{"Link Icon", &RelationView::kKind};
 
     explicit LinkIcon(String name);
 
@@ -120,9 +120,9 @@ private:
 
 class MessageIcon : public View {
 public:
-    static constexpr ClassNameLink kClassName{"Message Icon", &View::kClassName};
+    static constexpr ElementKind kKind{"Message Icon", &View::kKind};
 
-    explicit MessageIcon(String name) : View(std::move(name)) { pushClassName(kClassName); }
+    explicit MessageIcon(String name) : View(std::move(name)) { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;

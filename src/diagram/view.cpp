@@ -7,7 +7,6 @@
 #include "element/comparison_rule.h"
 #include "element/difference.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 
@@ -20,12 +19,12 @@ constexpr std::string_view kCompartmentItem = "Compartment Item";
 
 ComponentView::ComponentView(String name)
     : View(std::move(name)), relationViews_(&elementLess<RelationView>, &elementKey<RelationView>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 bool ComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                             const ComparisonContext& context) const {
-    const ComponentView* input = asComponentView(&inputElement);
+    const ComponentView* input = kindCast<ComponentView>(&inputElement);
     if (input == nullptr) return true;
     return compareRelationViews(*input, into, context);
 }
@@ -39,7 +38,7 @@ bool ComponentView::compareRelationViews(const ComponentView& input, DifferenceG
 void ComponentView::accept(ElementVisitor& visitor) const { visitor.visitComponentView(*this); }
 
 void ComponentView::addRelationView(RelationView& view) {
-    if (auto* previous = asComponentView(view.owner())) previous->relationViews_.remove(&view);
+    if (auto* previous = kindCast<ComponentView>(view.owner())) previous->relationViews_.remove(&view);
     view.setOwner(this);
     relationViews_.add(&view);
 }
@@ -53,7 +52,7 @@ void ComponentView::renameRelationView(RelationView& view, String name) {
 
 bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                                   const ComparisonContext& context) const {
-    const ListedComponentView* input = asListedComponentView(&inputElement);
+    const ListedComponentView* input = kindCast<ListedComponentView>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     compareRelationViews(*input, into, context);
@@ -83,7 +82,7 @@ void ListedComponentView::accept(ElementVisitor& visitor) const {
 
 bool ObjectIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                          const ComparisonContext& context) const {
-    const ObjectIcon* input = asObjectIcon(&inputElement);
+    const ObjectIcon* input = kindCast<ObjectIcon>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     compareRelationViews(*input, into, context);
@@ -95,7 +94,7 @@ void ObjectIcon::accept(ElementVisitor& visitor) const { visitor.visitObjectIcon
 
 bool Note::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext&) const {
-    const Note* input = asNote(&inputElement);
+    const Note* input = kindCast<Note>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kText, input->getText(), getText());

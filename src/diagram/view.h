@@ -16,16 +16,16 @@ class RelationView;
 // Views have no documentation and compare nothing of their own.
 class View : public ModelElement {
 public:
-    static constexpr ClassNameLink kClassName{"View", &ModelElement::kClassName};
+    static constexpr ElementKind kKind{"View", &ModelElement::kKind};
 
-    View() { pushClassName(kClassName); }
-    explicit View(String name) : ModelElement(std::move(name)) { pushClassName(kClassName); }
+    View() { setKind(kKind); }
+    explicit View(String name) : ModelElement(std::move(name)) { setKind(kKind); }
 };
 
 // A box: the relation views that start at it hang off it.
 class ComponentView : public View {
 public:
-    static constexpr ClassNameLink kClassName{"ComponentView", &View::kClassName};
+    static constexpr ElementKind kKind{"ComponentView", &View::kKind};
 
     explicit ComponentView(String name);
 
@@ -53,10 +53,10 @@ private:
 // A box with a compartment of item lines.
 class ListedComponentView : public ComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"ListedComponentView", &ComponentView::kClassName};
+    static constexpr ElementKind kKind{"ListedComponentView", &ComponentView::kKind};
 
     explicit ListedComponentView(String name) : ComponentView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
@@ -73,11 +73,11 @@ private:
 
 class ClassIcon : public ListedComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"Class Icon", &ListedComponentView::kClassName};
+    static constexpr ElementKind kKind{"Class Icon", &ListedComponentView::kKind};
 
     ClassIcon(String name, ClassType type)
         : ListedComponentView(std::move(name)), classType_(type) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     // Kept, never compared.
@@ -89,18 +89,18 @@ private:
 
 class CategoryIcon : public ListedComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"Category Icon", &ListedComponentView::kClassName};
+    static constexpr ElementKind kKind{"Category Icon", &ListedComponentView::kKind};
 
     explicit CategoryIcon(String name) : ListedComponentView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class ObjectIcon : public ComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"Object Icon", &ComponentView::kClassName};
+    static constexpr ElementKind kKind{"Object Icon", &ComponentView::kKind};
 
-    explicit ObjectIcon(String name) : ComponentView(std::move(name)) { pushClassName(kClassName); }
+    explicit ObjectIcon(String name) : ComponentView(std::move(name)) { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
@@ -115,20 +115,20 @@ private:
 
 class ClassInstanceIcon : public ComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"Class Instance Icon", &ComponentView::kClassName};
+    static constexpr ElementKind kKind{"Class Instance Icon", &ComponentView::kKind};
 
     explicit ClassInstanceIcon(String name) : ComponentView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 // An object drawn on an interaction diagram.
 class IObjectIcon : public ComponentView {
 public:
-    static constexpr ClassNameLink kClassName{"I-Object Icon", &ComponentView::kClassName};
+    static constexpr ElementKind kKind{"I-Object Icon", &ComponentView::kKind};
 
     explicit IObjectIcon(String name) : ComponentView(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
@@ -136,9 +136,9 @@ public:
 // the notes of two diagrams pair up in their order.
 class Note : public View {
 public:
-    static constexpr ClassNameLink kClassName{"Note", &View::kClassName};
+    static constexpr ElementKind kKind{"Note", &View::kKind};
 
-    Note() { pushClassName(kClassName); }
+    Note() { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;

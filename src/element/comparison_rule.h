@@ -15,7 +15,7 @@
 namespace kelvane {
 
 // Typical use, with `this` the reference element:
-//     const Foo& in = *asFoo(&input);
+//     const Foo& in = kindOf<Foo>(input);
 //     ComparisonRule rule(into);
 //     rule.text(display_name::kDocumentation, in.getDocumentation(), getDocumentation());
 //     ... child collections into rule.into() ...

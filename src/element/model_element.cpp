@@ -42,25 +42,18 @@ const ModelElement* ModelElement::findCounterpart(const Design&) const { return 
 
 void ModelElement::compareContents(const ComparisonContext&, DifferenceGroup&) const {}
 
-bool ModelElement::isKindOf(std::string_view name) const {
-    for (const ClassNameLink* link = classNames_; link != nullptr; link = link->base) {
-        if (link->name == name) return true;
-    }
-    return false;
-}
-
-bool ModelElement::isInstanceOf(const ClassNameLink& wanted) const {
-    for (const ClassNameLink* link = classNames_; link != nullptr; link = link->base) {
+bool ModelElement::isKind(const ElementKind& wanted) const {
+    for (const ElementKind* link = kind_; link != nullptr; link = link->base) {
         if (link == &wanted) return true;
     }
     return false;
 }
 
-void ModelElement::pushClassName(const ClassNameLink& link) {
+void ModelElement::setKind(const ElementKind& link) {
     // A class whose entry names another base than the one just constructed
     // would make kind tests lie.
-    assert(link.base == classNames_);
-    classNames_ = &link;
+    assert(link.base == kind_);
+    kind_ = &link;
 }
 
 bool elementLess(const ModelElement* a, const ModelElement* b) {

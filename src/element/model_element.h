@@ -1,7 +1,8 @@
-// Root classes of every model element: names, owners, the class-name chain behind
-// kind tests and downcasts, and the interface shared by the walk and the report.
+// Root classes of every model element: names, owners, the kind tag behind kind
+// tests and downcasts, and the interface shared by the walk and the report.
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -17,17 +18,18 @@ class Design;
 class DifferenceGroup;
 class ElementVisitor;
 
-// One class's entry in the chain of class names. Each class defines one as its
-// static `kClassName`, linked to its base class's entry, so the chain of an
-// element is shared by all elements of its class and never allocated.
-struct ClassNameLink {
+// The kind tag of one class: its class name and its base class's tag. Each
+// class defines one as its static `kKind`; an element points at its most
+// derived class's tag, so kinds are told apart by address, never by name (two
+// classes are named "Association").
+struct ElementKind {
     std::string_view name;
-    const ClassNameLink* base;
+    const ElementKind* base;
 };
 
 class ModelElement {
 public:
-    static constexpr ClassNameLink kClassName{"ModelElement", nullptr};
+    static constexpr ElementKind kKind{"ModelElement", nullptr};
 
     ModelElement() = default;
     explicit ModelElement(String name) : name_(std::move(name)) {}
@@ -46,7 +48,7 @@ public:
     // build a String per element.
     void appendLabel(std::string& out) const;
     // Name of the most derived class; a class reports its class type instead.
-    virtual std::string_view className() const { return classNames_->name; }
+    virtual std::string_view className() const { return kind_->name; }
     // Prefixed with the owner's plain name and "::"; one owner level only.
     virtual String qualifiedName() const;
     String qualifiedLabel() const;
@@ -58,14 +60,11 @@ public:
     // `record`, looking its children up in the reference model.
     virtual void compareContents(const ComparisonContext& context, DifferenceGroup& record) const;
 
-    // True when `name` occurs anywhere in the chain of class names.
-    bool isKindOf(std::string_view name) const;
-    // Like isKindOf, but by class rather than by name, so that two classes
-    // reporting the same name ("Association") are still told apart.
-    bool isInstanceOf(const ClassNameLink& link) const;
+    // True when the element is of the class tagged `kind` or derived from it.
+    bool isKind(const ElementKind& kind) const;
     // Head of the chain: the most derived class's own name, never a class type.
-    std::string_view headClassName() const { return classNames_->name; }
-    const ClassNameLink& classNameChain() const { return *classNames_; }
+    std::string_view headClassName() const { return kind_->name; }
+    const ElementKind& kind() const { return *kind_; }
 
     const String& getName() const { return name_; }
     void setName(String name) { name_ = std::move(name); }
@@ -76,20 +75,20 @@ public:
 protected:
     // Every constructor calls this with its own class's entry, after its base
     // constructor has pushed the base's.
-    void pushClassName(const ClassNameLink& link);
+    void setKind(const ElementKind& link);
 
 private:
     String name_;
     ModelElement* owner_ = nullptr;
-    const ClassNameLink* classNames_ = &kClassName;
+    const ElementKind* kind_ = &kKind;
 };
 
 class ModelObject : public ModelElement {
 public:
-    static constexpr ClassNameLink kClassName{"ModelObject", &ModelElement::kClassName};
+    static constexpr ElementKind kKind{"ModelObject", &ModelElement::kKind};
 
-    ModelObject() { pushClassName(kClassName); }
-    explicit ModelObject(String name) : ModelElement(std::move(name)) { pushClassName(kClassName); }
+    ModelObject() { setKind(kKind); }
+    explicit ModelObject(String name) : ModelElement(std::move(name)) { setKind(kKind); }
 
     const String& getDocumentation() const { return documentation_; }
     void setDocumentation(String documentation) { documentation_ = std::move(documentation); }
@@ -102,9 +101,9 @@ private:
 // kinds the program does not model, and statements addressed to it are ignored.
 class Token final : public ModelElement {
 public:
-    static constexpr ClassNameLink kClassName{"Token", &ModelElement::kClassName};
+    static constexpr ElementKind kKind{"Token", &ModelElement::kKind};
 
-    Token() { pushClassName(kClassName); }
+    Token() { setKind(kKind); }
 };
 
 // Order of collections that mix kinds: class name (the chain's head, bytewise
@@ -141,8 +140,16 @@ template <typename T, ElementPointee E>
 auto kindCast(E* element) {
     using Result = std::conditional_t<std::is_const_v<E>, const T*, T*>;
     using Root = std::conditional_t<std::is_const_v<E>, const ModelElement*, ModelElement*>;
-    if (element == nullptr || !element->isInstanceOf(T::kClassName)) return Result{nullptr};
+    if (element == nullptr || !element->isKind(T::kKind)) return Result{nullptr};
     return static_cast<Result>(static_cast<Root>(element));
+}
+
+// `element`, which the caller knows to be a T (a counterpart found in a
+// collection of T's), as a T.
+template <typename T>
+const T& kindOf(const ModelElement& element) {
+    assert(element.isKind(T::kKind));
+    return static_cast<const T&>(element);
 }
 
 }  // namespace kelvane

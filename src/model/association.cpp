@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 #include "model/design.h"
@@ -12,7 +11,7 @@ namespace kelvane {
 
 Association::Association(String name)
     : RefObject(std::move(name)), linkClass_(std::make_unique<LinkClassRel>()) {
-    pushClassName(kClassName);
+    setKind(kKind);
     linkClass_->setOwner(this);
 }
 
@@ -20,7 +19,7 @@ Association::~Association() = default;
 
 bool Association::compare(const ModelElement& inputElement, DifferenceGroup& into,
                           const ComparisonContext& context) const {
-    const Association* input = asAssociation(&inputElement);
+    const Association* input = kindCast<Association>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kName, input->getName(), getName());

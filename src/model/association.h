@@ -15,7 +15,7 @@ class Role;
 class Association : public RefObject {
 public:
     // Shared with the association kind of relationship; tell them apart by class.
-    static constexpr ClassNameLink kClassName{"Association", &RefObject::kClassName};
+    static constexpr ElementKind kKind{"Association", &RefObject::kKind};
 
     explicit Association(String name);
     ~Association() override;

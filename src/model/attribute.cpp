@@ -2,14 +2,13 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 
 namespace kelvane {
 
 bool Attribute::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext&) const {
-    const Attribute* input = asAttribute(&inputElement);
+    const Attribute* input = kindCast<Attribute>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

@@ -8,9 +8,9 @@ namespace kelvane {
 
 class Attribute : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Attribute", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Attribute", &ModelObject::kKind};
 
-    explicit Attribute(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    explicit Attribute(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
     // Documentation, type, initial value, access, containment, static, derived.
     bool compare(const ModelElement& input, DifferenceGroup& into,

@@ -3,7 +3,6 @@
 #include "diagram/diagram.h"
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 #include "model/association.h"
@@ -22,7 +21,7 @@ Category::Category(String name, bool placeholder)
       associations_(&uniqueIdLess),
       classDiagrams_(&elementLess<ClassDiagram>, &elementKey<ClassDiagram>),
       scenarioDiagrams_(&elementLess<Diagram>, &elementKey<Diagram>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 Category::~Category() {
@@ -32,7 +31,7 @@ Category::~Category() {
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
                        const ComparisonContext& context) const {
-    const Category* input = asCategory(&inputElement);
+    const Category* input = kindCast<Category>(&inputElement);
     if (input == nullptr) return true;
     const std::size_t before = childCount(into);
     CategoryWalk::Scope walk(context, into);

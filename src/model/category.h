@@ -20,7 +20,7 @@ class ObjectDiagram;
 
 class Category : public CrossRefObject {
 public:
-    static constexpr ClassNameLink kClassName{"Category", &CrossRefObject::kClassName};
+    static constexpr ElementKind kKind{"Category", &CrossRefObject::kKind};
 
     // A placeholder stands for a category named before its definition was read.
     explicit Category(String name, bool placeholder = false);

@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 #include "model/attribute.h"
@@ -19,14 +18,14 @@ Class::Class(String name, ClassType type, bool placeholder)
       operations_(&nameLess<Operation>, &nameKey<Operation>),
       formalParameters_(&nameLess<Parameter>, &nameKey<Parameter>),
       nestedClasses_(&nameLess<Class>, &nameKey<Class>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 Class::~Class() = default;
 
 bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
                     const ComparisonContext& context) const {
-    const Class* input = asClass(&inputElement);
+    const Class* input = kindCast<Class>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

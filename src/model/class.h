@@ -16,7 +16,7 @@ class Parameter;
 
 class Class : public Category {
 public:
-    static constexpr ClassNameLink kClassName{"Class", &Category::kClassName};
+    static constexpr ElementKind kKind{"Class", &Category::kKind};
 
     // A placeholder stands for a class named before its definition was read.
     explicit Class(String name, ClassType type = ClassType(ClassType::kClass),

@@ -1,7 +1,6 @@
 #include "model/design.h"
 
 #include "element/difference.h"
-#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/category.h"
 #include "model/class.h"
@@ -10,7 +9,7 @@ namespace kelvane {
 
 namespace {
 
-String pendingKey(const String& name, const ClassNameLink& kind) { return name + kind.name; }
+String pendingKey(const String& name, const ElementKind& kind) { return name + kind.name; }
 
 // True when `element` is `category` or one of its owners.
 bool isSelfOrAncestor(const Category& element, const Category& category) {
@@ -19,7 +18,7 @@ bool isSelfOrAncestor(const Category& element, const Category& category) {
     // classes. An element that holds none, as every element just defined,
     // owns no category at any depth: the walk up, which would make building
     // a deep chain quadratic, is spared.
-    const Class* cls = asClass(&element);
+    const Class* cls = kindCast<Class>(&element);
     if (element.childCategories().empty() && element.classes().empty() &&
         (cls == nullptr || cls->nestedClasses().empty()))
         return false;
@@ -67,7 +66,7 @@ Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {
 
 Category& Design::defineCategory(const String& name) {
     // Most models define what they name before naming it: no key to build.
-    const String key = pending_.empty() ? String() : pendingKey(name, Category::kClassName);
+    const String key = pending_.empty() ? String() : pendingKey(name, Category::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) {
         Category* category = *placeholder;
         category->setPlaceholder(false);
@@ -84,9 +83,9 @@ Category& Design::defineCategory(const String& name) {
 }
 
 Class& Design::defineClass(const String& name, ClassType type) {
-    const String key = pending_.empty() ? String() : pendingKey(name, Class::kClassName);
+    const String key = pending_.empty() ? String() : pendingKey(name, Class::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) {
-        Class* cls = asClass(*placeholder);
+        Class* cls = kindCast<Class>(*placeholder);
         cls->setPlaceholder(false);
         cls->setClassType(type);
         classes_.bind(name, cls);
@@ -103,7 +102,7 @@ Class& Design::defineClass(const String& name, ClassType type) {
 
 Category& Design::categoryReference(const String& name) {
     if (Category* const* defined = categories_.valueOf(name)) return **defined;
-    const String key = pendingKey(name, Category::kClassName);
+    const String key = pendingKey(name, Category::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) return **placeholder;
     auto created = std::make_unique<Category>(name, true);
     Category& category = *created;
@@ -114,8 +113,8 @@ Category& Design::categoryReference(const String& name) {
 
 Class& Design::classReference(const String& name) {
     if (Class* const* defined = classes_.valueOf(name)) return **defined;
-    const String key = pendingKey(name, Class::kClassName);
-    if (Category* const* placeholder = pending_.valueOf(key)) return *asClass(*placeholder);
+    const String key = pendingKey(name, Class::kKind);
+    if (Category* const* placeholder = pending_.valueOf(key)) return *kindCast<Class>(*placeholder);
     auto created = std::make_unique<Class>(name, ClassType(ClassType::kClass), true);
     Class& cls = *created;
     unadopted_.emplace(&cls, std::move(created));
@@ -145,7 +144,7 @@ bool Design::adoptChildCategory(Category& parent, Category& child) {
     if (isSelfOrAncestor(child, parent)) return false;
     std::unique_ptr<Category> taken = takeUnadopted(child);
     if (taken == nullptr) {
-        if (Category* owner = asCategory(child.owner())) taken = owner->releaseChildCategory(child);
+        if (Category* owner = kindCast<Category>(child.owner())) taken = owner->releaseChildCategory(child);
     }
     if (taken == nullptr) return false;
     parent.addChildCategory(std::move(taken));

@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 #include "model/object.h"
@@ -11,7 +10,7 @@ namespace kelvane {
 
 bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext& context) const {
-    const Link* input = asLink(&inputElement);
+    const Link* input = kindCast<Link>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     Relationship::compare(*input, into, context);
@@ -29,11 +28,11 @@ bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
 void Link::accept(ElementVisitor& visitor) const { visitor.visitLink(*this); }
 
 bool Link::isValidClient(const ModelElement& client) const {
-    return client.isInstanceOf(Object::kClassName);
+    return client.isKind(Object::kKind);
 }
 
 bool Link::isValidSupplier(const ModelElement& supplier) const {
-    return supplier.isInstanceOf(Object::kClassName);
+    return supplier.isKind(Object::kKind);
 }
 
 Message& Link::addMessage(std::unique_ptr<Message> message) {

@@ -13,9 +13,9 @@ namespace kelvane {
 
 class Link : public Relationship {
 public:
-    static constexpr ClassNameLink kClassName{"Link", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Link", &Relationship::kKind};
 
-    Link() { pushClassName(kClassName); }
+    Link() { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;

@@ -1,6 +1,5 @@
 #include "model/mechanism.h"
 
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 
@@ -8,7 +7,7 @@ namespace kelvane {
 
 bool Mechanism::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
-    const Mechanism* input = asMechanism(&inputElement);
+    const Mechanism* input = kindCast<Mechanism>(&inputElement);
     if (input == nullptr) return true;
     return compareSorted(input->objects(), objects(), &nameLess<Object>, into, context);
 }

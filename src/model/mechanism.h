@@ -13,10 +13,10 @@ namespace kelvane {
 
 class Mechanism : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Mechanism", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Mechanism", &ModelObject::kKind};
 
-    Mechanism() { pushClassName(kClassName); }
-    explicit Mechanism(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    Mechanism() { setKind(kKind); }
+    explicit Mechanism(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
     // Only the objects are compared; the documentation is not.
     bool compare(const ModelElement& input, DifferenceGroup& into,

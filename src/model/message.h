@@ -10,9 +10,9 @@ namespace kelvane {
 
 class Message : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Message", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Message", &ModelObject::kKind};
 
-    explicit Message(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    explicit Message(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;

@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 
@@ -10,7 +9,7 @@ namespace kelvane {
 
 bool Object::compare(const ModelElement& inputElement, DifferenceGroup& into,
                      const ComparisonContext& context) const {
-    const Object* input = asObject(&inputElement);
+    const Object* input = kindCast<Object>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

@@ -9,9 +9,9 @@ namespace kelvane {
 
 class Object : public CrossRefObject {
 public:
-    static constexpr ClassNameLink kClassName{"Object", &CrossRefObject::kClassName};
+    static constexpr ElementKind kKind{"Object", &CrossRefObject::kKind};
 
-    explicit Object(String name) : CrossRefObject(std::move(name)) { pushClassName(kClassName); }
+    explicit Object(String name) : CrossRefObject(std::move(name)) { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;

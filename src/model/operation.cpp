@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "element/walk.h"
 
@@ -10,7 +9,7 @@ namespace kelvane {
 
 Operation::Operation(String name)
     : ModelObject(std::move(name)), parameters_(&nameLess<Parameter>, &nameKey<Parameter>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 Operation::~Operation() = default;
@@ -27,7 +26,7 @@ const SemanticInfo& Operation::orEmpty(const std::unique_ptr<SemanticInfo>& info
 
 bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
-    const Operation* input = asOperation(&inputElement);
+    const Operation* input = kindCast<Operation>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

@@ -15,7 +15,7 @@ namespace kelvane {
 
 class Operation : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Operation", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Operation", &ModelObject::kKind};
 
     explicit Operation(String name);
     ~Operation() override;

@@ -2,14 +2,13 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 
 namespace kelvane {
 
 bool Parameter::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext&) const {
-    const Parameter* input = asParameter(&inputElement);
+    const Parameter* input = kindCast<Parameter>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

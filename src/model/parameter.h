@@ -8,9 +8,9 @@ namespace kelvane {
 
 class Parameter : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Parameter", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Parameter", &ModelObject::kKind};
 
-    explicit Parameter(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    explicit Parameter(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
     // Documentation, type, const.
     bool compare(const ModelElement& input, DifferenceGroup& into,

@@ -13,13 +13,13 @@ namespace kelvane {
 
 class RefObject : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"RefObject", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"RefObject", &ModelObject::kKind};
 
-    RefObject() { pushClassName(kClassName); }
+    RefObject() { setKind(kKind); }
     // A placeholder stands for an element named before its definition was read.
     explicit RefObject(String name, bool placeholder = false)
         : ModelObject(std::move(name)), placeholder_(placeholder) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
     // Leaves every relationship bound here with a null supplier (its supplier
     // name stays), then destroys the relationships this element declares.
@@ -67,12 +67,12 @@ private:
 // A RefObject that other elements name as supplier and that lists them.
 class CrossRefObject : public RefObject {
 public:
-    static constexpr ClassNameLink kClassName{"CrossRefObject", &RefObject::kClassName};
+    static constexpr ElementKind kKind{"CrossRefObject", &RefObject::kKind};
 
-    CrossRefObject() { pushClassName(kClassName); }
+    CrossRefObject() { setKind(kKind); }
     explicit CrossRefObject(String name, bool placeholder = false)
         : RefObject(std::move(name), placeholder) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     const std::vector<Relationship*>& referrers() const { return boundReferrers(); }

@@ -2,7 +2,6 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "model/ref_object.h"
 
@@ -14,7 +13,7 @@ Relationship::~Relationship() {
 
 bool Relationship::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
-    const Relationship* input = asRelationship(&inputElement);
+    const Relationship* input = kindCast<Relationship>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

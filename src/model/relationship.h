@@ -10,7 +10,7 @@ class RefObject;
 
 class Relationship : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Relationship", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Relationship", &ModelObject::kKind};
 
     // Unbinds itself from its supplier, so the supplier keeps no dangling entry.
     ~Relationship() override;
@@ -38,8 +38,8 @@ public:
     void setSupplierCardinality(String value) { supplierCardinality_ = std::move(value); }
 
 protected:
-    Relationship() { pushClassName(kClassName); }
-    explicit Relationship(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    Relationship() { setKind(kKind); }
+    explicit Relationship(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
 private:
     friend class RefObject;  // the only writer of supplier_

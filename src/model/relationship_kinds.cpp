@@ -2,14 +2,13 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "model/class.h"
 
 namespace kelvane {
 namespace {
 
 bool isClassOfType(const ModelElement& element, std::initializer_list<ClassType> types) {
-    const Class* cls = asClass(&element);
+    const Class* cls = kindCast<Class>(&element);
     if (cls == nullptr) return false;
     for (ClassType type : types) {
         if (cls->classType() == type) return true;
@@ -83,11 +82,11 @@ bool InstantiationRel::isValidSupplier(const ModelElement& supplier) const {
 }
 
 bool ImportRel::isValidClient(const ModelElement& client) const {
-    return client.isKindOf(Category::kClassName.name);
+    return client.isKind(Category::kKind);
 }
 
 bool ImportRel::isValidSupplier(const ModelElement& supplier) const {
-    return supplier.isKindOf(Category::kClassName.name);
+    return supplier.isKind(Category::kKind);
 }
 
 }  // namespace kelvane

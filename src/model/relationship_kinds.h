@@ -21,10 +21,10 @@ protected:
 
 class HasRel : public UnrestrictedRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Has-a Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Has-a Rel", &Relationship::kKind};
 
     explicit HasRel(String name = String()) : UnrestrictedRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     // The relationship rule, then access level, containment and static.
@@ -46,10 +46,10 @@ private:
 
 class InheritRel : public UnrestrictedRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Inherit Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Inherit Rel", &Relationship::kKind};
 
     explicit InheritRel(String name = String()) : UnrestrictedRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     // The relationship rule, then access level, friendship and virtual.
@@ -71,10 +71,10 @@ private:
 
 class UsesRel : public UnrestrictedRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Uses Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Uses Rel", &Relationship::kKind};
 
     explicit UsesRel(String name = String()) : UnrestrictedRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     // The relationship rule, then access level and friendship.
@@ -94,10 +94,10 @@ private:
 // From a class (not a utility, not a use case) to a metaclass.
 class MetaRel : public Relationship {
 public:
-    static constexpr ClassNameLink kClassName{"Meta Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Meta Rel", &Relationship::kKind};
 
     explicit MetaRel(String name = String()) : Relationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     bool isValidClient(const ModelElement& client) const override;
@@ -108,20 +108,20 @@ public:
 // of the category-level Association; kindCast still tells them apart.
 class AssociationRel : public UnrestrictedRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Association", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Association", &Relationship::kKind};
 
     explicit AssociationRel(String name = String()) : UnrestrictedRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 // From an instantiated class to the parameterized class it instantiates.
 class InstantiationRel : public Relationship {
 public:
-    static constexpr ClassNameLink kClassName{"Instantiation Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Instantiation Rel", &Relationship::kKind};
 
     explicit InstantiationRel(String name = String()) : Relationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     bool isValidClient(const ModelElement& client) const override;
@@ -131,10 +131,10 @@ public:
 // A category's import of another category (a class counts as a category).
 class ImportRel : public Relationship {
 public:
-    static constexpr ClassNameLink kClassName{"Import Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Import Rel", &Relationship::kKind};
 
     explicit ImportRel(String name = String()) : Relationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 
     bool isValidClient(const ModelElement& client) const override;
@@ -144,9 +144,9 @@ public:
 // From an association to its association class; owned by the association.
 class LinkClassRel : public UnrestrictedRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"LinkClassRel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"LinkClassRel", &Relationship::kKind};
 
-    LinkClassRel() { pushClassName(kClassName); }
+    LinkClassRel() { setKind(kKind); }
 };
 
 }  // namespace kelvane

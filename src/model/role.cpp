@@ -2,21 +2,20 @@
 
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "model/ref_object.h"
 
 namespace kelvane {
 
 Role::Role(String name) : Relationship(std::move(name)), keyAttributes_(&nameLess<Attribute>, &nameKey<Attribute>) {
-    pushClassName(kClassName);
+    setKind(kKind);
 }
 
 Role::~Role() = default;
 
 bool Role::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext&) const {
-    const Role* input = asRole(&inputElement);
+    const Role* input = kindCast<Role>(&inputElement);
     if (input == nullptr) return true;
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());

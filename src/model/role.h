@@ -13,7 +13,7 @@ namespace kelvane {
 
 class Role : public Relationship {
 public:
-    static constexpr ClassNameLink kClassName{"Role", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Role", &Relationship::kKind};
 
     explicit Role(String name = String());
     ~Role() override;

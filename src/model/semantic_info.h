@@ -8,10 +8,10 @@ namespace kelvane {
 
 class SemanticInfo : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Semantic Info", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Semantic Info", &ModelObject::kKind};
 
-    SemanticInfo() { pushClassName(kClassName); }
-    explicit SemanticInfo(String name) : ModelObject(std::move(name)) { pushClassName(kClassName); }
+    SemanticInfo() { setKind(kKind); }
+    explicit SemanticInfo(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
     // Documentation, PDL, diagram reference, filed straight into `into`: an
     // operation passes its own record.

@@ -1,6 +1,6 @@
 #include "model/unit_property.h"
 
-#include "element/element_casts.h"
+#include "model/category.h"
 #include "model/ref_object.h"
 
 namespace kelvane {
@@ -14,13 +14,13 @@ struct UnitTarget {
 };
 
 UnitTarget unitTarget(ModelElement& object, int location) {
-    if (asToken(&object) != nullptr) return {};
-    RefObject* refObject = asRefObject(&object);
+    if (kindCast<Token>(&object) != nullptr) return {};
+    RefObject* refObject = kindCast<RefObject>(&object);
     if (refObject == nullptr) {
-        return {nullptr, UnexpectedKind{"tarvord", location, RefObject::kClassName.name,
+        return {nullptr, UnexpectedKind{"tarvord", location, RefObject::kKind.name,
                                         object.headClassName()}};
     }
-    if (!refObject->isKindOf("Category")) return {};
+    if (!refObject->isKind(Category::kKind)) return {};
     return {refObject, std::nullopt};
 }
 

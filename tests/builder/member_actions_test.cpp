@@ -12,7 +12,6 @@
 #include "builder/access_dispatch.h"
 #include "builder/model_actions.h"
 #include "builder/relationship_checks.h"
-#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/attribute.h"
 #include "model/category.h"

@@ -12,15 +12,15 @@ namespace kelvane {
 namespace {
 
 // Elements whose chain head is the given class name.
-constexpr ClassNameLink kCategory{"Category", &ModelElement::kClassName};
-constexpr ClassNameLink kClass{"Class", &ModelElement::kClassName};
-constexpr ClassNameLink kClassDiagram{"Class Diagram", &ModelElement::kClassName};
-constexpr ClassNameLink kHasRel{"Has-a Rel", &ModelElement::kClassName};
+constexpr ElementKind kCategory{"Category", &ModelElement::kKind};
+constexpr ElementKind kClass{"Class", &ModelElement::kKind};
+constexpr ElementKind kClassDiagram{"Class Diagram", &ModelElement::kKind};
+constexpr ElementKind kHasRel{"Has-a Rel", &ModelElement::kKind};
 
 class Subject : public ModelElement {
 public:
-    Subject(const ClassNameLink& link, const char* name) : ModelElement(String(name)) {
-        pushClassName(link);
+    Subject(const ElementKind& link, const char* name) : ModelElement(String(name)) {
+        setKind(link);
     }
     // A class reports its class type; the records must still key it "Class".
     std::string_view className() const override {
@@ -109,14 +109,14 @@ TEST(Difference, RecordsAreKeptInReportOrder) {
 // Siblings compare head + code without building the key; heads that start
 // one another meet the other's code byte, including an equal byte.
 TEST(Difference, OrderIsTheBytewiseOrderOfTheKeys) {
-    static constexpr ClassNameLink kCl{"Cl", &ModelElement::kClassName};
-    static constexpr ClassNameLink kClass1{"Class1", &ModelElement::kClassName};
-    static constexpr ClassNameLink kClass3{"Class3", &ModelElement::kClassName};
-    static constexpr ClassNameLink kHigh{"Class\xE9", &ModelElement::kClassName};
+    static constexpr ElementKind kCl{"Cl", &ModelElement::kKind};
+    static constexpr ElementKind kClass1{"Class1", &ModelElement::kKind};
+    static constexpr ElementKind kClass3{"Class3", &ModelElement::kKind};
+    static constexpr ElementKind kHigh{"Class\xE9", &ModelElement::kKind};
     std::vector<std::unique_ptr<Subject>> subjects;
     std::vector<std::unique_ptr<Difference>> records;
     records.push_back(makeTextChange("Documentation", "a", "b"));
-    for (const ClassNameLink* link : {&kCl, &kClass, &kClass1, &kClass3, &kHigh, &kClassDiagram}) {
+    for (const ElementKind* link : {&kCl, &kClass, &kClass1, &kClass3, &kHigh, &kClassDiagram}) {
         subjects.push_back(std::make_unique<Subject>(*link, "x"));
         const Subject& subject = *subjects.back();
         records.push_back(std::make_unique<ElementChanged>(subject));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "element/difference.h"
-#include "element/element_casts.h"
 #include "element/element_visitor.h"
 #include "model/design.h"
 #include "support/test_elements.h"
@@ -23,7 +22,7 @@ using testing::FakeUsesRel;
 
 std::vector<std::string> chainOf(const ModelElement& element) {
     std::vector<std::string> names;
-    for (const ClassNameLink* link = &element.classNameChain(); link != nullptr; link = link->base)
+    for (const ElementKind* link = &element.kind(); link != nullptr; link = link->base)
         names.emplace_back(link->name);
     return names;
 }
@@ -31,30 +30,23 @@ std::vector<std::string> chainOf(const ModelElement& element) {
 struct KindCase {
     std::function<std::unique_ptr<ModelElement>()> make;
     std::vector<std::string> chain;  // most derived first
-    std::vector<std::string> notKinds;
 };
 
 TEST(ModelElement, ClassNamesAndKindTestsFollowTheChain) {
     const std::vector<KindCase> cases = {
         {[] { return std::make_unique<ModelElement>(); },
-         {"ModelElement"},
-         {"ModelObject", "Token"}},
+         {"ModelElement"}},
         {[] { return std::make_unique<ModelObject>(); },
-         {"ModelObject", "ModelElement"},
-         {"RefObject"}},
-        {[] { return std::make_unique<Token>(); }, {"Token", "ModelElement"}, {"ModelObject"}},
+         {"ModelObject", "ModelElement"}},
+        {[] { return std::make_unique<Token>(); }, {"Token", "ModelElement"}},
         {[] { return std::make_unique<RefObject>(); },
-         {"RefObject", "ModelObject", "ModelElement"},
-         {"CrossRefObject", "Relationship"}},
+         {"RefObject", "ModelObject", "ModelElement"}},
         {[] { return std::make_unique<CrossRefObject>(); },
-         {"CrossRefObject", "RefObject", "ModelObject", "ModelElement"},
-         {"Category"}},
+         {"CrossRefObject", "RefObject", "ModelObject", "ModelElement"}},
         {[] { return std::make_unique<FakeClass>("Customer"); },
-         {"Class", "Category", "CrossRefObject", "RefObject", "ModelObject", "ModelElement"},
-         {"class", "Relationship", "Class "}},
+         {"Class", "Category", "CrossRefObject", "RefObject", "ModelObject", "ModelElement"}},
         {[] { return std::make_unique<FakeUsesRel>(); },
-         {"Uses Rel", "Relationship", "ModelObject", "ModelElement"},
-         {"RefObject", "Uses"}},
+         {"Uses Rel", "Relationship", "ModelObject", "ModelElement"}},
     };
     for (const KindCase& c : cases) {
         auto element = c.make();
@@ -62,8 +54,6 @@ TEST(ModelElement, ClassNamesAndKindTestsFollowTheChain) {
         EXPECT_EQ(chainOf(*element), c.chain);
         EXPECT_EQ(element->className(), c.chain.front());
         EXPECT_EQ(element->headClassName(), c.chain.front());
-        for (const std::string& kind : c.chain) EXPECT_TRUE(element->isKindOf(kind)) << kind;
-        for (const std::string& kind : c.notKinds) EXPECT_FALSE(element->isKindOf(kind)) << kind;
     }
 }
 
@@ -73,32 +63,30 @@ TEST(ModelElement, DowncastsFollowKindAndKeepConstness) {
     const ModelElement* constElement = &customer;
 
     EXPECT_EQ(kindCast<FakeCategory>(element), &customer);
-    EXPECT_EQ(asCrossRefObject(element), &customer);
-    EXPECT_EQ(asRefObject(constElement), &customer);
-    EXPECT_EQ(asModelObject(element), &customer);
-    static_assert(std::is_same_v<decltype(asRefObject(constElement)), const RefObject*>);
-    static_assert(std::is_same_v<decltype(asRefObject(element)), RefObject*>);
+    EXPECT_EQ(kindCast<CrossRefObject>(element), &customer);
+    EXPECT_EQ(kindCast<RefObject>(constElement), &customer);
+    EXPECT_EQ(kindCast<ModelObject>(element), &customer);
+    static_assert(std::is_same_v<decltype(kindCast<RefObject>(constElement)), const RefObject*>);
+    static_assert(std::is_same_v<decltype(kindCast<RefObject>(element)), RefObject*>);
 
-    EXPECT_EQ(asRelationship(element), nullptr);
-    EXPECT_EQ(asToken(element), nullptr);
-    EXPECT_EQ(asRefObject(static_cast<ModelElement*>(nullptr)), nullptr);
+    EXPECT_EQ(kindCast<Relationship>(element), nullptr);
+    EXPECT_EQ(kindCast<Token>(element), nullptr);
+    EXPECT_EQ(kindCast<RefObject>(static_cast<ModelElement*>(nullptr)), nullptr);
 
     Token token;
-    EXPECT_EQ(asToken(&token), &token);
-    EXPECT_EQ(asModelObject(&token), nullptr);
+    EXPECT_EQ(kindCast<Token>(&token), &token);
+    EXPECT_EQ(kindCast<ModelObject>(&token), nullptr);
 }
 
-// Both report "Association"; the kind test cannot tell them apart, but a
-// downcast must never hand out one as the other.
+// Both report "Association"; a downcast must never hand out one as the other.
 TEST(ModelElement, SharedClassNameDoesNotFoolTheDowncast) {
     FakeAssociation association;
     FakeAssociationRel relationship;
-    EXPECT_TRUE(association.isKindOf("Association"));
-    EXPECT_TRUE(relationship.isKindOf("Association"));
+    EXPECT_EQ(association.className(), relationship.className());
     EXPECT_EQ(kindCast<FakeAssociation>(static_cast<ModelElement*>(&association)), &association);
     EXPECT_EQ(kindCast<FakeAssociation>(static_cast<ModelElement*>(&relationship)), nullptr);
     EXPECT_EQ(kindCast<FakeAssociationRel>(static_cast<ModelElement*>(&association)), nullptr);
-    EXPECT_EQ(asRelationship(&relationship), &relationship);
+    EXPECT_EQ(kindCast<Relationship>(&relationship), &relationship);
 }
 
 TEST(ModelElement, LabelsAndQualifiedNamesUseOneOwnerLevel) {

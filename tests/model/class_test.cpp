@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "element/difference.h"
-#include "element/element_casts.h"
 #include "model/design.h"
 #include "model/operation.h"
 
@@ -119,11 +118,11 @@ TEST(Class, ReportsItsClassTypeAsClassName) {
     EXPECT_EQ(tools.label(), String("Tools [ClassUtility]"));
     EXPECT_EQ(actor.label(), String("Actor [Use Case]"));
     EXPECT_EQ(actor.headClassName(), "Class");
-    EXPECT_TRUE(actor.isKindOf("Category"));
-    EXPECT_EQ(asCategory(&actor), &actor);
-    EXPECT_EQ(asClass(static_cast<ModelElement*>(&actor)), &actor);
+    EXPECT_TRUE(actor.isKind(Category::kKind));
+    EXPECT_EQ(kindCast<Category>(&actor), &actor);
+    EXPECT_EQ(kindCast<Class>(static_cast<ModelElement*>(&actor)), &actor);
     Category plain("P");
-    EXPECT_EQ(asClass(&plain), nullptr);
+    EXPECT_EQ(kindCast<Class>(&plain), nullptr);
 }
 
 TEST(Class, FindsItsCounterpartByFullName) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/class.h"
 #include "model/operation.h"
@@ -229,11 +228,11 @@ TEST(RelationshipRules, ClassNamesAndKindCasts) {
     const Role role;
     EXPECT_EQ(has.label().str(), " [Has-a Rel]");
     EXPECT_EQ(associationRel.className(), association.className());
-    EXPECT_EQ(asAssociation(&associationRel), nullptr);
-    EXPECT_EQ(asAssociationRel(&association), nullptr);
-    EXPECT_EQ(asRelationship(&role), &role);
-    EXPECT_EQ(asSemanticInfo(&role), nullptr);
-    EXPECT_TRUE(role.isKindOf("Relationship"));
+    EXPECT_EQ(kindCast<Association>(&associationRel), nullptr);
+    EXPECT_EQ(kindCast<AssociationRel>(&association), nullptr);
+    EXPECT_EQ(kindCast<Relationship>(&role), &role);
+    EXPECT_EQ(kindCast<SemanticInfo>(&role), nullptr);
+    EXPECT_TRUE(role.isKind(Relationship::kKind));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "element/element_casts.h"
 #include "model/link.h"
 #include "model/mechanism.h"
 #include "model/message.h"
@@ -23,7 +22,7 @@ Link& link(Object& from, Object& to, const char* name) {
     auto made = std::make_unique<Link>();
     made->setName(name);
     made->setSupplierName(to.getName());
-    Link& kept = *asLink(&from.addRelationship(std::move(made)));
+    Link& kept = *kindCast<Link>(&from.addRelationship(std::move(made)));
     to.addReferrer(kept);
     return kept;
 }

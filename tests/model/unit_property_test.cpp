@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "model/category.h"
+#include "model/class.h"
 #include "support/test_elements.h"
 
 namespace kelvane {
 namespace {
 
 using testing::FakeAssociation;
-using testing::FakeCategory;
-using testing::FakeClass;
 using testing::FakeOperation;
 using testing::FakeUsesRel;
 
@@ -42,8 +42,8 @@ const std::vector<StatementCase>& statements() {
 
 TEST(UnitProperty, ActsOnCategoriesAndClasses) {
     for (const StatementCase& s : statements()) {
-        FakeCategory category("c");
-        FakeClass cls("k");
+        Category category("c");
+        Class cls("k");
         EXPECT_FALSE(s.apply(category).has_value()) << s.name;
         EXPECT_FALSE(s.apply(cls).has_value()) << s.name;
         EXPECT_TRUE(s.applied(category)) << s.name;
@@ -80,7 +80,7 @@ TEST(UnitProperty, OtherKindsFailWithTheirLocation) {
 }
 
 TEST(UnitProperty, FlagsFollowTheValue) {
-    FakeCategory category("c");
+    Category category("c");
     applyIsUnit(category, true);
     applyIsLoaded(category, true);
     applyIsUnit(category, false);

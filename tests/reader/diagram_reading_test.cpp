@@ -9,7 +9,6 @@
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
 #include "diagram/view.h"
-#include "element/element_casts.h"
 #include "model/category.h"
 #include "model/design.h"
 #include "model/mechanism.h"
@@ -54,15 +53,15 @@ TEST(DiagramReading, ClassDiagramsWithBoxesLinesAndNotes) {
               "      Note  Added\n");
 
     const Diagram& main = *design.rootCategory()->classDiagrams().itemAt(2);
-    const auto& loan = *asClassIcon(&viewNamed(main, "Lending::Loan"));
+    const auto& loan = *kindCast<ClassIcon>(&viewNamed(main, "Lending::Loan"));
     EXPECT_EQ(std::vector<String>(loan.items().begin(), loan.items().end()),
               (std::vector<String>{"copy : Copy", "due : Date", "due : Date", "start : Date"}));
-    EXPECT_EQ(valueName(asClassIcon(&viewNamed(main, "Lending::Calendar"))->classType()),
+    EXPECT_EQ(valueName(kindCast<ClassIcon>(&viewNamed(main, "Lending::Calendar"))->classType()),
               "ClassUtility");
-    EXPECT_EQ(valueName(asClassIcon(&viewNamed(main, "Usage::Borrow"))->classType()), "Class");
+    EXPECT_EQ(valueName(kindCast<ClassIcon>(&viewNamed(main, "Usage::Borrow"))->classType()), "Class");
     std::vector<String> notes;
     for (const View* view : main.views()) {
-        if (const Note* note = asNote(view)) notes.push_back(note->getText());
+        if (const Note* note = kindCast<Note>(view)) notes.push_back(note->getText());
     }
     EXPECT_EQ(notes, (std::vector<String>{"Lending desk, release 2", "Loans last three weeks."}));
 }
@@ -98,20 +97,20 @@ TEST(DiagramReading, ObjectAndInteractionDiagramsShowTheirMechanism) {
 
     const Category& root = *design.rootCategory();
     const Mechanism* checkout = root.mechanisms().itemAt(0);
-    const auto* objects = asObjectDiagram(root.scenarioDiagrams().itemAt(1));
-    const auto* interaction = asInteractionDiagram(root.scenarioDiagrams().itemAt(0));
+    const auto* objects = kindCast<ObjectDiagram>(root.scenarioDiagrams().itemAt(1));
+    const auto* interaction = kindCast<InteractionDiagram>(root.scenarioDiagrams().itemAt(0));
     ASSERT_NE(objects, nullptr);
     ASSERT_NE(interaction, nullptr);
     EXPECT_EQ(objects->mechanism(), checkout);
     EXPECT_EQ(interaction->mechanism(), checkout);
 
-    const auto& cart = *asObjectIcon(&viewNamed(*objects, "cart"));
+    const auto& cart = *kindCast<ObjectIcon>(&viewNamed(*objects, "cart"));
     EXPECT_EQ(cart.subobjects(), 3);
-    const LinkIcon& pays = *asLinkIcon(cart.relationViews().itemAt(0));
+    const LinkIcon& pays = *kindCast<LinkIcon>(cart.relationViews().itemAt(0));
     EXPECT_FALSE(pays.messages().itemAt(0)->isForward());  // receipt, dir 2
     EXPECT_TRUE(pays.messages().itemAt(1)->isForward());   // total, dir 1
-    const auto& cashier = *asObjectIcon(&viewNamed(*objects, "cashier"));
-    const LinkIcon& toPayment = *asLinkIcon(cashier.relationViews().itemAt(1));
+    const auto& cashier = *kindCast<ObjectIcon>(&viewNamed(*objects, "cashier"));
+    const LinkIcon& toPayment = *kindCast<LinkIcon>(cashier.relationViews().itemAt(1));
     EXPECT_TRUE(toPayment.messages().itemAt(0)->isForward());   // charge, no dir
     EXPECT_FALSE(toPayment.messages().itemAt(1)->isForward());  // refund, dir -1
 }

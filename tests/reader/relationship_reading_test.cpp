@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "element/element_casts.h"
 #include "model/association.h"
 #include "model/attribute.h"
 #include "model/category.h"
@@ -60,24 +59,24 @@ TEST(RelationshipReading, EveryKindWithItsSupplier) {
     EXPECT_EQ(design.lookupClass("Calendar"), nullptr);
     EXPECT_TRUE(design.classReference("Calendar").isPlaceholder());
 
-    const auto& noted = *asAssociationRel(loan->relationships().itemAt(0));
+    const auto& noted = *kindCast<AssociationRel>(loan->relationships().itemAt(0));
     EXPECT_EQ(noted.clientCardinality().str(), "n");
     EXPECT_EQ(noted.supplierCardinality().str(), "1");
-    const auto& member = *asHasRel(loan->relationships().itemAt(1));
+    const auto& member = *kindCast<HasRel>(loan->relationships().itemAt(1));
     EXPECT_EQ(valueName(member.containment()), "Unspecified");
     EXPECT_EQ(valueName(member.accessLevel()), "Public");
-    const auto& copy = *asHasRel(loan->relationships().itemAt(2));
+    const auto& copy = *kindCast<HasRel>(loan->relationships().itemAt(2));
     EXPECT_EQ(copy.clientCardinality().str(), "n");
     EXPECT_EQ(copy.supplierCardinality().str(), "1");
     EXPECT_EQ(valueName(copy.containment()), "By Reference");
     EXPECT_TRUE(copy.isStatic());
     EXPECT_EQ(valueName(copy.accessLevel()), "Private");
-    const auto& record = *asInheritRel(loan->relationships().itemAt(3));
+    const auto& record = *kindCast<InheritRel>(loan->relationships().itemAt(3));
     EXPECT_EQ(record.supplierName().str(), "Record");
     EXPECT_TRUE(record.isVirtual());
     EXPECT_TRUE(record.isFriend());
     EXPECT_EQ(valueName(record.accessLevel()), "Protected");
-    const auto& calendar = *asUsesRel(loan->relationships().itemAt(4));
+    const auto& calendar = *kindCast<UsesRel>(loan->relationships().itemAt(4));
     EXPECT_TRUE(calendar.isFriend());
     EXPECT_EQ(calendar.clientCardinality().str(), "1");
     EXPECT_EQ(calendar.supplierCardinality().str(), "0..1");
@@ -133,7 +132,7 @@ TEST(RelationshipReading, AssociationsWithRolesInTheirCategory) {
                                             "Role borrower -> <Root>::Member [Class]",
                                             "Role item -> Copy [Class]",
                                         }));
-    const Role& borrower = *asRole(borrows.relationships().itemAt(0));
+    const Role& borrower = *kindCast<Role>(borrows.relationships().itemAt(0));
     EXPECT_EQ(borrower.cardinality().str(), "1");
     EXPECT_FALSE(borrower.clientCardinality().isSet());
     EXPECT_EQ(valueName(borrower.containment()), "By Value");
@@ -144,7 +143,7 @@ TEST(RelationshipReading, AssociationsWithRolesInTheirCategory) {
     EXPECT_TRUE(borrower.isStatic());
     EXPECT_TRUE(borrower.isFriend());
     EXPECT_EQ(valueName(borrower.accessLevel()), "Private");
-    const Role& item = *asRole(borrows.relationships().itemAt(1));
+    const Role& item = *kindCast<Role>(borrows.relationships().itemAt(1));
     EXPECT_EQ(item.cardinality().str(), "0..n");
     ASSERT_EQ(namesOf(item.keyAttributes()), std::vector<std::string>{"barcode"});
     EXPECT_EQ(item.keyAttributes().itemAt(0)->owner(), &item);

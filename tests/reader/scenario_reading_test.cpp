@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "element/element_casts.h"
 #include "model/category.h"
 #include "model/design.h"
 #include "model/link.h"
@@ -21,7 +20,7 @@ namespace {
 
 const Link& onlyLink(const Object& object) {
     EXPECT_EQ(object.relationships().length(), 1u) << object.getName();
-    return *asLink(object.relationships().itemAt(0));
+    return *kindCast<Link>(object.relationships().itemAt(0));
 }
 
 TEST(ScenarioReading, ObjectsLinksAndMessages) {

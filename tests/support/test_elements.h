@@ -9,28 +9,28 @@ namespace kelvane::testing {
 
 class FakeCategory : public CrossRefObject {
 public:
-    static constexpr ClassNameLink kClassName{"Category", &CrossRefObject::kClassName};
+    static constexpr ElementKind kKind{"Category", &CrossRefObject::kKind};
     explicit FakeCategory(String name = String(), bool placeholder = false)
         : CrossRefObject(std::move(name), placeholder) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class FakeClass : public FakeCategory {
 public:
-    static constexpr ClassNameLink kClassName{"Class", &FakeCategory::kClassName};
+    static constexpr ElementKind kKind{"Class", &FakeCategory::kKind};
     explicit FakeClass(String name = String(), bool placeholder = false)
         : FakeCategory(std::move(name), placeholder) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 // The category-level association and the relationship kind share a class name.
 class FakeAssociation : public RefObject {
 public:
-    static constexpr ClassNameLink kClassName{"Association", &RefObject::kClassName};
+    static constexpr ElementKind kKind{"Association", &RefObject::kKind};
     explicit FakeAssociation(String name = String()) : RefObject(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
@@ -43,25 +43,25 @@ public:
 
 class FakeAssociationRel : public FakeRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Association", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Association", &Relationship::kKind};
     explicit FakeAssociationRel(String name = String()) : FakeRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class FakeUsesRel : public FakeRelationship {
 public:
-    static constexpr ClassNameLink kClassName{"Uses Rel", &Relationship::kClassName};
+    static constexpr ElementKind kKind{"Uses Rel", &Relationship::kKind};
     explicit FakeUsesRel(String name = String()) : FakeRelationship(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
 class FakeOperation : public ModelObject {
 public:
-    static constexpr ClassNameLink kClassName{"Operation", &ModelObject::kClassName};
+    static constexpr ElementKind kKind{"Operation", &ModelObject::kKind};
     explicit FakeOperation(String name = String()) : ModelObject(std::move(name)) {
-        pushClassName(kClassName);
+        setKind(kKind);
     }
 };
 
