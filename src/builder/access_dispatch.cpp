@@ -44,8 +44,6 @@ constexpr std::array kRows = {
 
 }  // namespace
 
-std::span<const AccessRow> accessRows() { return kRows; }
-
 std::optional<AccessWarning> applyAccess(ModelElement& element, const String& text) {
     for (const AccessRow& row : kRows) {
         if (!row.matches(element)) continue;

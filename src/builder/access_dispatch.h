@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "element/model_element.h"
@@ -32,8 +31,6 @@ bool storeEnumeration(ModelElement& element, const String& text) {
     (static_cast<Element&>(element).*Setter)(value);
     return true;
 }
-
-std::span<const AccessRow> accessRows();
 
 // A warning for the reader to count: its message and detail.
 struct AccessWarning {

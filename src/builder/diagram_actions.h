@@ -24,10 +24,7 @@ public:
                    bool skipDiagrams);
     ~DiagramActions() override;
 
-    // The mechanism whose object is being read; null outside one.
-    Mechanism* currentMechanism() const { return currentMechanism_; }
-
-    // ---- Mechanisms, objects, links, messages (build/mechanism_actions.cpp) ----------
+    // ---- Mechanisms, objects, links, messages (builder/mechanism_actions.cpp) ----------
     ModelElement* mechanismBegin() override;
     void mechanismObject(ModelElement* mechanism) override;
     ModelElement* objectBegin(String name) override;
@@ -48,7 +45,7 @@ public:
     void messageFrequency(String text) override;
     void messageSynchronization(String text) override;
 
-    // ---- Class diagrams, boxes, lines, labels (build/class_diagram_actions.cpp) -------
+    // ---- Class diagrams, boxes, lines, labels (builder/class_diagram_actions.cpp) -------
     ModelElement* classDiagramBegin(String name) override;
     void classDiagramObject(ModelElement* diagram) override;
     ModelElement* classViewBegin(String kind, String name) override;
@@ -78,7 +75,7 @@ public:
     void compartmentObject(ModelElement* view) override;
     void compartmentItem(String text) override;
 
-    // ---- Object and interaction diagrams (build/scenario_diagram_actions.cpp) ---------
+    // ---- Object and interaction diagrams (builder/scenario_diagram_actions.cpp) ---------
     ModelElement* objectDiagramBegin(String name) override;
     void objectDiagramObject(ModelElement* diagram) override;
     ModelElement* interactionDiagramBegin(String name) override;

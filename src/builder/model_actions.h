@@ -36,7 +36,6 @@ public:
     // The category that additions belonging to the whole model go to; null
     // when no file or category is open.
     Category* modelContext() const;
-    std::size_t modelContextDepth() const { return modelContexts_.size(); }
 
     // ---- Categories -------------------------------------------------------------
     ModelElement* rootCategoryBegin(String name) override;
@@ -64,7 +63,7 @@ public:
     void elementAccess(String text) override;
     void genericQuid(String text) override;
 
-    // ---- Class members (build/member_actions.cpp) --------------------------------------
+    // ---- Class members (builder/member_actions.cpp) --------------------------------------
     ModelElement* classAttributeBegin(String name) override;
     void classAttributeObject(ModelElement* attribute) override;
     void classAttributeType(String text) override;
@@ -99,7 +98,7 @@ public:
     void semanticInfoPdl(String text) override;
     void semanticInfoDiagramRef(String text) override;
 
-    // ---- Relationships (build/relationship_actions.cpp) --------------------------------
+    // ---- Relationships (builder/relationship_actions.cpp) --------------------------------
     ModelElement* visibilityRelationshipBegin() override;
     void visibilityRelationshipObject(ModelElement* relationship) override;
     ModelElement* usesRelationshipBegin() override;
@@ -131,7 +130,7 @@ public:
     void inheritanceRelationshipVirtual(bool value) override;
     void instantiationRelationshipFriend(bool value) override;
 
-    // ---- Associations and roles (build/association_actions.cpp) -------------------------
+    // ---- Associations and roles (builder/association_actions.cpp) -------------------------
     ModelElement* associationBegin(String name) override;
     void associationObject(ModelElement* association) override;
     void associationDerived(bool value) override;

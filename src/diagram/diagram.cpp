@@ -8,9 +8,8 @@ Diagram::Diagram(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 
 bool Diagram::compare(const ModelElement& inputElement, DifferenceGroup& into,
                       const ComparisonContext& context) const {
-    const Diagram* input = kindCast<Diagram>(&inputElement);
-    if (input == nullptr) return true;
-    return compareSorted(input->views(), views(), &elementLess<View>, into, context);
+    const Diagram& input = kindOf<Diagram>(inputElement);
+    return compareSorted(input.views(), views(), &elementLess<View>, into, context);
 }
 
 }  // namespace kelvane

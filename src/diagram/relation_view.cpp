@@ -10,13 +10,12 @@ namespace kelvane {
 
 bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
-    const RelationView* input = kindCast<RelationView>(&inputElement);
-    if (input == nullptr) return true;
+    const RelationView& input = kindOf<RelationView>(inputElement);
     ComparisonRule rule(into);
     // The client end needs no comparison: partners are found among the
     // relation views of partner boxes.
-    if (input->supplier() != nullptr && supplier() != nullptr) {
-        rule.label(display_name::kRelationshipTarget, *input->supplier(), *supplier());
+    if (input.supplier() != nullptr && supplier() != nullptr) {
+        rule.label(display_name::kRelationshipTarget, *input.supplier(), *supplier());
     }
     return rule.unchanged();
 }
@@ -29,11 +28,10 @@ LinkIcon::LinkIcon(String name) : RelationView(std::move(name)), messages_(&name
 
 bool LinkIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                        const ComparisonContext& context) const {
-    const LinkIcon* input = kindCast<LinkIcon>(&inputElement);
-    if (input == nullptr) return true;
+    const LinkIcon& input = kindOf<LinkIcon>(inputElement);
     ComparisonRule rule(into);
-    RelationView::compare(*input, into, context);
-    compareSorted(input->messages(), messages(), &nameLess<MessageIcon>, into, context);
+    RelationView::compare(input, into, context);
+    compareSorted(input.messages(), messages(), &nameLess<MessageIcon>, into, context);
     return rule.unchanged();
 }
 
@@ -56,10 +54,9 @@ Direction directionOf(const MessageIcon& view) {
 
 bool MessageIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                           const ComparisonContext&) const {
-    const MessageIcon* input = kindCast<MessageIcon>(&inputElement);
-    if (input == nullptr) return true;
+    const MessageIcon& input = kindOf<MessageIcon>(inputElement);
     ComparisonRule rule(into);
-    rule.enumeration(display_name::kDirection, directionOf(*input), directionOf(*this));
+    rule.enumeration(display_name::kDirection, directionOf(input), directionOf(*this));
     return rule.unchanged();
 }
 

@@ -24,9 +24,8 @@ ComponentView::ComponentView(String name)
 
 bool ComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                             const ComparisonContext& context) const {
-    const ComponentView* input = kindCast<ComponentView>(&inputElement);
-    if (input == nullptr) return true;
-    return compareRelationViews(*input, into, context);
+    const ComponentView& input = kindOf<ComponentView>(inputElement);
+    return compareRelationViews(input, into, context);
 }
 
 bool ComponentView::compareRelationViews(const ComponentView& input, DifferenceGroup& into,
@@ -52,14 +51,13 @@ void ComponentView::renameRelationView(RelationView& view, String name) {
 
 bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                                   const ComparisonContext& context) const {
-    const ListedComponentView* input = kindCast<ListedComponentView>(&inputElement);
-    if (input == nullptr) return true;
+    const ListedComponentView& input = kindOf<ListedComponentView>(inputElement);
     ComparisonRule rule(into);
-    compareRelationViews(*input, into, context);
+    compareRelationViews(input, into, context);
     // Both lists are in ascending order: walk them side by side like elements.
-    auto in = input->items().begin();
+    auto in = input.items().begin();
     auto ref = items_.begin();
-    while (in != input->items().end() && ref != items_.end()) {
+    while (in != input.items().end() && ref != items_.end()) {
         if (*ref < *in) {
             addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref++));
         } else if (*in < *ref) {
@@ -71,7 +69,7 @@ bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGr
     }
     for (; ref != items_.end(); ++ref)
         addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref));
-    for (; in != input->items().end(); ++in)
+    for (; in != input.items().end(); ++in)
         addDifference(into, std::make_unique<PropertyItemAdded>(kCompartmentItem, *in));
     return rule.unchanged();
 }
@@ -82,11 +80,10 @@ void ListedComponentView::accept(ElementVisitor& visitor) const {
 
 bool ObjectIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
                          const ComparisonContext& context) const {
-    const ObjectIcon* input = kindCast<ObjectIcon>(&inputElement);
-    if (input == nullptr) return true;
+    const ObjectIcon& input = kindOf<ObjectIcon>(inputElement);
     ComparisonRule rule(into);
-    compareRelationViews(*input, into, context);
-    rule.integer(display_name::kMultipleObjectsStatus, input->subobjects(), subobjects());
+    compareRelationViews(input, into, context);
+    rule.integer(display_name::kMultipleObjectsStatus, input.subobjects(), subobjects());
     return rule.unchanged();
 }
 
@@ -94,10 +91,9 @@ void ObjectIcon::accept(ElementVisitor& visitor) const { visitor.visitObjectIcon
 
 bool Note::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext&) const {
-    const Note* input = kindCast<Note>(&inputElement);
-    if (input == nullptr) return true;
+    const Note& input = kindOf<Note>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kText, input->getText(), getText());
+    rule.text(display_name::kText, input.getText(), getText());
     return rule.unchanged();
 }
 

@@ -39,7 +39,6 @@ public:
     bool isSet() const { return bits_ != 0; }
     std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
     // Byte at `pos`, or 0 past the end or when not set.
-    char charAt(std::size_t pos) const { return pos < length() ? data()[pos] : '\0'; }
     // First position of `c`, or -1.
     long indexOf(char c) const;
     String substring(std::size_t start, std::size_t count) const;

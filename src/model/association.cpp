@@ -19,14 +19,13 @@ Association::~Association() = default;
 
 bool Association::compare(const ModelElement& inputElement, DifferenceGroup& into,
                           const ComparisonContext& context) const {
-    const Association* input = kindCast<Association>(&inputElement);
-    if (input == nullptr) return true;
+    const Association& input = kindOf<Association>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kName, input->getName(), getName());
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kConstraints, input->constraints(), constraints());
-    rule.boolean(display_name::kDerivedStatus, input->isDerived(), isDerived());
-    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+    rule.text(display_name::kName, input.getName(), getName());
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kConstraints, input.constraints(), constraints());
+    rule.boolean(display_name::kDerivedStatus, input.isDerived(), isDerived());
+    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
                   context);
     return rule.unchanged();
 }

@@ -31,29 +31,28 @@ Category::~Category() {
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
                        const ComparisonContext& context) const {
-    const Category* input = kindCast<Category>(&inputElement);
-    if (input == nullptr) return true;
+    const Category& input = kindOf<Category>(inputElement);
     const std::size_t before = childCount(into);
     CategoryWalk::Scope walk(context, into);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
-    rule.boolean(display_name::kGlobalStatus, input->isGlobal(), isGlobal());
-    rule.text(display_name::kSubsystemName, input->subsystemName(), subsystemName());
-    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.enumeration(display_name::kExportControl, input.exportControl(), exportControl());
+    rule.boolean(display_name::kGlobalStatus, input.isGlobal(), isGlobal());
+    rule.text(display_name::kSubsystemName, input.subsystemName(), subsystemName());
+    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
                   context);
-    compareSorted(input->associations(), associations(), &uniqueIdLess, into, context);
-    compareSorted(input->classes(), classes(), &nameLess<Class>, into, context);
+    compareSorted(input.associations(), associations(), &uniqueIdLess, into, context);
+    compareSorted(input.classes(), classes(), &nameLess<Class>, into, context);
     if (!context.skipDiagrams()) {
-        compareSorted(input->mechanisms(), mechanisms(), &nameLess<Mechanism>, into, context);
-        compareSorted(input->scenarioDiagrams(), scenarioDiagrams(), &elementLess<Diagram>, into,
+        compareSorted(input.mechanisms(), mechanisms(), &nameLess<Mechanism>, into, context);
+        compareSorted(input.scenarioDiagrams(), scenarioDiagrams(), &elementLess<Diagram>, into,
                       context);
-        compareSorted(input->classDiagrams(), classDiagrams(), &elementLess<ClassDiagram>, into,
+        compareSorted(input.classDiagrams(), classDiagrams(), &elementLess<ClassDiagram>, into,
                       context);
     }
     // Child categories go through the walk of category trees.
     walkSorted(
-        input->childCategories().sorted(), childCategories().sorted(), &nameLess<Category>, into,
+        input.childCategories().sorted(), childCategories().sorted(), &nameLess<Category>, into,
         context,
         [](const Category& ref, const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
             compareCategoryPair(ref, in, to, c);

@@ -25,27 +25,26 @@ Class::~Class() = default;
 
 bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
                     const ComparisonContext& context) const {
-    const Class* input = kindCast<Class>(&inputElement);
-    if (input == nullptr) return true;
+    const Class& input = kindOf<Class>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.enumeration(display_name::kClassType, input->classType(), classType());
-    rule.enumeration(display_name::kExportControl, input->exportControl(), exportControl());
-    rule.boolean(display_name::kNonClassStatus, input->isNonClass(), isNonClass());
-    rule.text(display_name::kNonClassName, input->nonClassName(), nonClassName());
-    rule.enumeration(display_name::kConcurrency, input->concurrency(), concurrency());
-    rule.enumeration(display_name::kPersistence, input->persistence(), persistence());
-    rule.boolean(display_name::kAbstract, input->isAbstract(), isAbstract());
-    rule.text(display_name::kCardinality, input->cardinality(), cardinality());
-    rule.text(display_name::kSpaceComplexity, input->spaceComplexity(), spaceComplexity());
-    rule.text(display_name::kModuleName, input->moduleName(), moduleName());
-    compareSorted(input->formalParameters(), formalParameters(), &nameLess<Parameter>, into,
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.enumeration(display_name::kClassType, input.classType(), classType());
+    rule.enumeration(display_name::kExportControl, input.exportControl(), exportControl());
+    rule.boolean(display_name::kNonClassStatus, input.isNonClass(), isNonClass());
+    rule.text(display_name::kNonClassName, input.nonClassName(), nonClassName());
+    rule.enumeration(display_name::kConcurrency, input.concurrency(), concurrency());
+    rule.enumeration(display_name::kPersistence, input.persistence(), persistence());
+    rule.boolean(display_name::kAbstract, input.isAbstract(), isAbstract());
+    rule.text(display_name::kCardinality, input.cardinality(), cardinality());
+    rule.text(display_name::kSpaceComplexity, input.spaceComplexity(), spaceComplexity());
+    rule.text(display_name::kModuleName, input.moduleName(), moduleName());
+    compareSorted(input.formalParameters(), formalParameters(), &nameLess<Parameter>, into,
                   context);
-    compareSorted(input->attributes(), attributes(), &nameLess<Attribute>, into, context);
-    compareSorted(input->operations(), operations(), &nameLess<Operation>, into, context);
-    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+    compareSorted(input.attributes(), attributes(), &nameLess<Attribute>, into, context);
+    compareSorted(input.operations(), operations(), &nameLess<Operation>, into, context);
+    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
                   context);
-    compareSorted(input->nestedClasses(), nestedClasses(), &nameLess<Class>, into, context);
+    compareSorted(input.nestedClasses(), nestedClasses(), &nameLess<Class>, into, context);
     return rule.unchanged();
 }
 

@@ -1,5 +1,7 @@
 #include "model/design.h"
 
+#include <cassert>
+
 #include "element/difference.h"
 #include "model/association.h"
 #include "model/category.h"
@@ -49,8 +51,8 @@ void Design::reset() {
 
 bool Design::compare(const Design& input, DifferenceList& differences,
                      CompareOptions options) const {
-    if (!valid_ || !input.valid_) return false;
-    if (root_ == nullptr || input.root_ == nullptr) return false;
+    // Only models read without error are compared, and every read gives a root.
+    assert(valid_ && input.valid_ && root_ != nullptr && input.root_ != nullptr);
     ComparisonContext context(input, *this, options);
     auto record = std::make_unique<ElementChanged>(*input.root_);
     if (!root_->compare(*input.root_, *record, context))

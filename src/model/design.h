@@ -30,8 +30,8 @@ public:
     void reset();
 
     // Called on the reference model with the input model: files what differs
-    // into `differences` and answers whether nothing did. Two invalid or
-    // rootless models are never compared (false, nothing filed).
+    // into `differences` and answers whether nothing did. Both models must be
+    // valid.
     bool compare(const Design& input, DifferenceList& differences,
                  CompareOptions options = {}) const;
 

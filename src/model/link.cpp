@@ -10,18 +10,17 @@ namespace kelvane {
 
 bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext& context) const {
-    const Link* input = kindCast<Link>(&inputElement);
-    if (input == nullptr) return true;
+    const Link& input = kindOf<Link>(inputElement);
     ComparisonRule rule(into);
-    Relationship::compare(*input, into, context);
+    Relationship::compare(input, into, context);
     // Both ends share their display names; only their order tells them apart.
-    rule.enumeration(display_name::kContainmentType, input->clientContainment(),
+    rule.enumeration(display_name::kContainmentType, input.clientContainment(),
                      clientContainment());
-    rule.enumeration(display_name::kVisibility, input->clientVisibility(), clientVisibility());
-    rule.enumeration(display_name::kContainmentType, input->supplierContainment(),
+    rule.enumeration(display_name::kVisibility, input.clientVisibility(), clientVisibility());
+    rule.enumeration(display_name::kContainmentType, input.supplierContainment(),
                      supplierContainment());
-    rule.enumeration(display_name::kVisibility, input->supplierVisibility(), supplierVisibility());
-    compareSorted(input->messages(), messages(), &nameLess<Message>, into, context);
+    rule.enumeration(display_name::kVisibility, input.supplierVisibility(), supplierVisibility());
+    compareSorted(input.messages(), messages(), &nameLess<Message>, into, context);
     return rule.unchanged();
 }
 

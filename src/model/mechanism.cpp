@@ -7,9 +7,8 @@ namespace kelvane {
 
 bool Mechanism::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
-    const Mechanism* input = kindCast<Mechanism>(&inputElement);
-    if (input == nullptr) return true;
-    return compareSorted(input->objects(), objects(), &nameLess<Object>, into, context);
+    const Mechanism& input = kindOf<Mechanism>(inputElement);
+    return compareSorted(input.objects(), objects(), &nameLess<Object>, into, context);
 }
 
 void Mechanism::accept(ElementVisitor& visitor) const { visitor.visitMechanism(*this); }

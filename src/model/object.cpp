@@ -9,14 +9,13 @@ namespace kelvane {
 
 bool Object::compare(const ModelElement& inputElement, DifferenceGroup& into,
                      const ComparisonContext& context) const {
-    const Object* input = kindCast<Object>(&inputElement);
-    if (input == nullptr) return true;
+    const Object& input = kindOf<Object>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kClass, input->objectClass(), objectClass());
-    rule.enumeration(display_name::kPersistence, input->persistence(), persistence());
-    rule.boolean(display_name::kMultipleObjectsStatus, input->isMultiple(), isMultiple());
-    compareSorted(input->relationships(), relationships(), &elementLess<Relationship>, into,
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kClass, input.objectClass(), objectClass());
+    rule.enumeration(display_name::kPersistence, input.persistence(), persistence());
+    rule.boolean(display_name::kMultipleObjectsStatus, input.isMultiple(), isMultiple());
+    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
                   context);
     return rule.unchanged();
 }

@@ -26,27 +26,26 @@ const SemanticInfo& Operation::orEmpty(const std::unique_ptr<SemanticInfo>& info
 
 bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
-    const Operation* input = kindCast<Operation>(&inputElement);
-    if (input == nullptr) return true;
+    const Operation& input = kindOf<Operation>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kReturnResult, input->returnResult(), returnResult());
-    rule.enumeration(display_name::kAccessLevel, input->accessLevel(), accessLevel());
-    rule.enumeration(display_name::kConcurrency, input->concurrency(), concurrency());
-    rule.boolean(display_name::kAbstract, input->isAbstract(), isAbstract());
-    rule.boolean(display_name::kConstStatus, input->isConst(), isConst());
-    rule.boolean(display_name::kStaticStatus, input->isStatic(), isStatic());
-    rule.boolean(display_name::kVirtualStatus, input->isVirtual(), isVirtual());
-    rule.text(display_name::kProtocol, input->protocol(), protocol());
-    rule.text(display_name::kQualifications, input->qualifications(), qualifications());
-    rule.text(display_name::kExceptions, input->exceptions(), exceptions());
-    rule.text(display_name::kTimeComplexity, input->timeComplexity(), timeComplexity());
-    rule.text(display_name::kSpaceComplexity, input->spaceComplexity(), spaceComplexity());
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kReturnResult, input.returnResult(), returnResult());
+    rule.enumeration(display_name::kAccessLevel, input.accessLevel(), accessLevel());
+    rule.enumeration(display_name::kConcurrency, input.concurrency(), concurrency());
+    rule.boolean(display_name::kAbstract, input.isAbstract(), isAbstract());
+    rule.boolean(display_name::kConstStatus, input.isConst(), isConst());
+    rule.boolean(display_name::kStaticStatus, input.isStatic(), isStatic());
+    rule.boolean(display_name::kVirtualStatus, input.isVirtual(), isVirtual());
+    rule.text(display_name::kProtocol, input.protocol(), protocol());
+    rule.text(display_name::kQualifications, input.qualifications(), qualifications());
+    rule.text(display_name::kExceptions, input.exceptions(), exceptions());
+    rule.text(display_name::kTimeComplexity, input.timeComplexity(), timeComplexity());
+    rule.text(display_name::kSpaceComplexity, input.spaceComplexity(), spaceComplexity());
     // The descriptions' changes read as the operation's own properties.
-    preConditions().compare(input->preConditions(), into, context);
-    postConditions().compare(input->postConditions(), into, context);
-    semantics().compare(input->semantics(), into, context);
-    compareSorted(input->parameters(), parameters(), &nameLess<Parameter>, into, context);
+    preConditions().compare(input.preConditions(), into, context);
+    postConditions().compare(input.postConditions(), into, context);
+    semantics().compare(input.semantics(), into, context);
+    compareSorted(input.parameters(), parameters(), &nameLess<Parameter>, into, context);
     return rule.unchanged();
 }
 

@@ -8,12 +8,11 @@ namespace kelvane {
 
 bool Parameter::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext&) const {
-    const Parameter* input = kindCast<Parameter>(&inputElement);
-    if (input == nullptr) return true;
+    const Parameter& input = kindOf<Parameter>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kParameterType, input->parameterType(), parameterType());
-    rule.boolean(display_name::kConstStatus, input->isConst(), isConst());
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kParameterType, input.parameterType(), parameterType());
+    rule.boolean(display_name::kConstStatus, input.isConst(), isConst());
     return rule.unchanged();
 }
 

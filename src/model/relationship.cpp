@@ -13,15 +13,14 @@ Relationship::~Relationship() {
 
 bool Relationship::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
-    const Relationship* input = kindCast<Relationship>(&inputElement);
-    if (input == nullptr) return true;
+    const Relationship& input = kindOf<Relationship>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kClientCardinality, input->clientCardinality(), clientCardinality());
-    rule.text(display_name::kSupplierCardinality, input->supplierCardinality(),
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kClientCardinality, input.clientCardinality(), clientCardinality());
+    rule.text(display_name::kSupplierCardinality, input.supplierCardinality(),
               supplierCardinality());
-    rule.reference(display_name::kRelationshipTarget, input->supplier(), supplier(),
-                   display_name::kSupplierName, input->supplierName(), supplierName());
+    rule.reference(display_name::kRelationshipTarget, input.supplier(), supplier(),
+                   display_name::kSupplierName, input.supplierName(), supplierName());
     return rule.unchanged();
 }
 

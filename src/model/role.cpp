@@ -15,21 +15,20 @@ Role::~Role() = default;
 
 bool Role::compare(const ModelElement& inputElement, DifferenceGroup& into,
                    const ComparisonContext&) const {
-    const Role* input = kindCast<Role>(&inputElement);
-    if (input == nullptr) return true;
+    const Role& input = kindOf<Role>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kConstraints, input->constraints(), constraints());
-    rule.text(display_name::kCardinality, input->cardinality(), cardinality());
-    rule.reference(display_name::kRoleClass, input->supplier(), supplier(),
-                   display_name::kSupplierName, input->supplierName(), supplierName());
-    rule.enumeration(display_name::kAccessLevel, input->accessLevel(), accessLevel());
-    rule.enumeration(display_name::kContainmentType, input->containment(), containment());
-    rule.boolean(display_name::kIsAggregate, input->isAggregate(), isAggregate());
-    rule.boolean(display_name::kStaticStatus, input->isStatic(), isStatic());
-    rule.boolean(display_name::kIsNavigable, input->isNavigable(), isNavigable());
-    rule.boolean(display_name::kFriendshipStatus, input->isFriend(), isFriend());
-    rule.boolean(display_name::kIsPrinciple, input->isPrincipal(), isPrincipal());
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kConstraints, input.constraints(), constraints());
+    rule.text(display_name::kCardinality, input.cardinality(), cardinality());
+    rule.reference(display_name::kRoleClass, input.supplier(), supplier(),
+                   display_name::kSupplierName, input.supplierName(), supplierName());
+    rule.enumeration(display_name::kAccessLevel, input.accessLevel(), accessLevel());
+    rule.enumeration(display_name::kContainmentType, input.containment(), containment());
+    rule.boolean(display_name::kIsAggregate, input.isAggregate(), isAggregate());
+    rule.boolean(display_name::kStaticStatus, input.isStatic(), isStatic());
+    rule.boolean(display_name::kIsNavigable, input.isNavigable(), isNavigable());
+    rule.boolean(display_name::kFriendshipStatus, input.isFriend(), isFriend());
+    rule.boolean(display_name::kIsPrinciple, input.isPrincipal(), isPrincipal());
     return rule.unchanged();
 }
 

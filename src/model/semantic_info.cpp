@@ -8,12 +8,11 @@ namespace kelvane {
 
 bool SemanticInfo::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
-    const SemanticInfo* input = kindCast<SemanticInfo>(&inputElement);
-    if (input == nullptr) return true;
+    const SemanticInfo& input = kindOf<SemanticInfo>(inputElement);
     ComparisonRule rule(into);
-    rule.text(display_name::kDocumentation, input->getDocumentation(), getDocumentation());
-    rule.text(display_name::kPdl, input->pdl(), pdl());
-    rule.text(display_name::kDiagramReference, input->diagramReference(), diagramReference());
+    rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
+    rule.text(display_name::kPdl, input.pdl(), pdl());
+    rule.text(display_name::kDiagramReference, input.diagramReference(), diagramReference());
     return rule.unchanged();
 }
 

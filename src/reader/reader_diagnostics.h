@@ -31,7 +31,6 @@ public:
     void reportWarning(std::string_view message, std::optional<std::string_view> detail = {});
 
     bool aborted() const { return aborted_; }
-    void clearAbort() { aborted_ = false; }
     int messageCount() const { return messageCount_; }
 
 private:

@@ -52,7 +52,6 @@ TEST(String, NotSetAndEmptyBehaveAlikeExceptInIdentity) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(notSet.indexOf('a'), -1);
     EXPECT_EQ(empty.indexOf('a'), -1);
-    EXPECT_EQ(notSet.charAt(0), '\0');
 }
 
 TEST(String, AssignmentCarriesTheSetState) {
@@ -76,8 +75,6 @@ TEST(String, Concatenation) {
 TEST(String, PositionsAndSubstrings) {
     String s("a=b=c");
     EXPECT_EQ(s.indexOf('='), 1);
-    EXPECT_EQ(s.charAt(4), 'c');
-    EXPECT_EQ(s.charAt(5), '\0');
     EXPECT_EQ(s.substring(2, 3), String("b=c"));
     EXPECT_TRUE(s.substring(0, 0).isSet());
 }

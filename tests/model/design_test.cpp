@@ -170,13 +170,5 @@ TEST(Design, AdoptionBelowItselfIsRefusedWhateverTheElementOwnsItThrough) {
     EXPECT_TRUE(inner.nestedClasses().empty());
 }
 
-TEST(Design, InvalidModelsAreNotCompared) {
-    ModelPair models;
-    models.in.cls("New");
-    models.input.setValid(false);
-    EXPECT_FALSE(models.compare());
-    EXPECT_TRUE(models.differences.empty());
-}
-
 }  // namespace
 }  // namespace kelvane

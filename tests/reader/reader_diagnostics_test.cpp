@@ -83,8 +83,6 @@ TEST(ReaderDiagnostics, WarningsAreCountedSilentlyAndRestartResets) {
               "*** [1] ERROR: Unexpected object type (near Tarvo line 2)\n"
               "*** Occurred in tarvord3 at line #4 :  Expected a \"Class\", got a \"Token\"\n"
               "*** Cannot continue - aborting parse...\n");
-    diagnostics.clearAbort();
-    EXPECT_FALSE(diagnostics.aborted());
 }
 
 }  // namespace
