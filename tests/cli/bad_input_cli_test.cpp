@@ -15,15 +15,14 @@
 
 #include "cli/cli_support.h"
 #include "reader/unit_texts.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
-const std::string kUsage =
-    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
-const std::string kFinished = "[Finished] Kelvane finished\n";
-const std::string kInputFailed = "[Error] *** Error: Read of input model failed.\n";
+using test::kFinished;
+using test::kInputFailed;
+using test::kUsage;
 
 std::string orderModel() {
     std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/order_reference.tarvo", std::ios::binary);
