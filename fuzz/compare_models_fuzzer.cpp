@@ -67,9 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            : (flags & 8) ? ReportScope::ModelOnly
                                          : ReportScope::Default;
     if (flags & 16) settings.dictionarySize = 3;
-    // Bound without its '$', as a -p option binds it: the path's $HERE is
-    // looked up as HERE.
-    if (flags & 32) settings.inputPathMap.addMapping(kelvane::String("HERE=."));
+    // Bound without its '$', as -p and -r bind it: the path's $HERE is looked
+    // up as HERE. Both models, or a reference naming $HERE fails to read and
+    // models with units are never compared.
+    if (flags & 32) {
+        settings.inputPathMap.addMapping(kelvane::String("HERE=."));
+        settings.referencePathMap.addMapping(kelvane::String("HERE=."));
+    }
     settings.inputFileName = kelvane::String("input.tarvo");
     settings.referenceFileName = kelvane::String("reference.tarvo");
 

@@ -3,11 +3,13 @@
 
 #include <string_view>
 
+// kVersion, generated from the build's project version.
+#include "driver/program_version.h"
+
 namespace kelvane::identity {
 
 inline constexpr std::string_view kDisplayName = "Kelvane";
 inline constexpr std::string_view kShortName = "kelvane";
-inline constexpr std::string_view kVersion = "4.0.00";
 // In the current folder.
 inline constexpr std::string_view kLogFileName = "kelvane.log";
 

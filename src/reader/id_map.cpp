@@ -3,14 +3,13 @@
 namespace kelvane {
 
 IdMap::AddResult IdMap::add(std::int32_t number, ModelElement* element) {
-    if (entries_.size() < capacity_) {
-        return entries_.bind(number, element) ? AddResult::kAdded : AddResult::kAlreadyRegistered;
-    }
-    return entries_.isBound(number) ? AddResult::kAlreadyRegistered : AddResult::kFull;
+    if (registrations_ >= capacity_) return AddResult::kFull;
+    ++registrations_;
+    return firsts_.bind(number, element) ? AddResult::kAdded : AddResult::kAlreadyRegistered;
 }
 
 ModelElement* IdMap::lookup(std::int32_t number) const {
-    ModelElement* const* found = entries_.valueOf(number);
+    ModelElement* const* found = firsts_.valueOf(number);
     return found == nullptr ? nullptr : *found;
 }
 

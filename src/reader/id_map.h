@@ -1,5 +1,6 @@
 // The per-file map from view numbers (`@` n) to the element registered under
-// them, with the fixed capacity set by option -z.
+// them, with the fixed capacity set by option -z: a capacity of registrations,
+// so a number registered again takes room although it is never found.
 #pragma once
 
 #include <cstddef>
@@ -24,19 +25,26 @@ public:
 
     explicit IdMap(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
 
-    // The first registration of a number wins; a later one changes nothing and
-    // takes no room. A new number beyond the capacity is refused.
+    // The first registration of a number wins; a later one is not found but
+    // still takes an entry. Any registration beyond the capacity is refused.
     AddResult add(std::int32_t number, ModelElement* element);
     // The element registered under `number`, or null.
     ModelElement* lookup(std::int32_t number) const;
 
-    void clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
+    void clear() {
+        firsts_.clear();
+        registrations_ = 0;
+    }
+    // Entries taken: every registration, repeats included.
+    std::size_t size() const { return registrations_; }
     std::size_t capacity() const { return capacity_; }
 
 private:
     std::size_t capacity_;
-    HashMap<ModelElement*, std::int32_t> entries_;
+    std::size_t registrations_ = 0;
+    // Only the first registration of each number, hashed, so that a lookup
+    // costs the same however many views the file has numbered.
+    HashMap<ModelElement*, std::int32_t> firsts_;
 };
 
 }  // namespace kelvane

@@ -15,15 +15,14 @@
 
 #include "cli/cli_support.h"
 #include "reader/unit_texts.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
-const std::string kUsage =
-    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
-const std::string kFinished = "[Finished] Kelvane finished\n";
-const std::string kInputFailed = "[Error] *** Error: Read of input model failed.\n";
+using test::kFinished;
+using test::kInputFailed;
+using test::kUsage;
 
 std::string orderModel() {
     std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/order_reference.tarvo", std::ios::binary);
@@ -114,6 +113,14 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
          "*** Cannot continue - aborting parse...\n" +
              kInputFailed + kFinished,
          "Reading \"views.tarvo\" ...\n"},
+        // A repeated number takes an entry of its own.
+        {"seven numbers and one repeat overflow a dictionary of seven",
+         {"-z7", "repeated_views.tarvo", "model.tarvo"}, 2,
+         "*** [1] ERROR: in Tarvo file near line 16\n"
+         "*** Too many numbered views for the dictionary - raise its size with option -z : \"7\"\n"
+         "*** Cannot continue - aborting parse...\n" +
+             kInputFailed + kFinished,
+         "Reading \"repeated_views.tarvo\" ...\n"},
         {"report name of 100,000 characters", {"-o", kLong, "model.tarvo", "model.tarvo"}, 2,
          "[Error] *** Error: cannot create output file'" + kLong + "'\n", std::nullopt},
         {"path mapping of 100,000 characters", {"-d", "-p", "LONG=" + kLong, "long_unit.tarvo", "model.tarvo"},
@@ -137,6 +144,7 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
         Sandbox box;
         box.write("model.tarvo", orderModel());
         box.write("views.tarvo", kTwoViews);
+        box.write("repeated_views.tarvo", testData("cli/repeated_views.tarvo"));
         std::filesystem::create_directory(box.dir() / "folder");
         box.write("absent_unit.tarvo", unitModel("absent.unit"));
         box.write("file_unit.tarvo", unitModel("model.tarvo/x.unit"));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_support.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
-const std::string kUsage =
-    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
+using test::kUsage;
+using test::kVersionText;
 
 TEST(OptionsCli, NoArgumentsShowsUsageAndCreatesNoLog) {
     Sandbox box;
@@ -25,7 +25,7 @@ TEST(OptionsCli, HelpAndVersionEndWithStatusThree) {
     EXPECT_EQ(help.err, "[Usage] " + kUsage + "\n");
     RunResult version = box.run({"-v"});
     EXPECT_EQ(version.status, 3);
-    EXPECT_EQ(version.err, "[Program Version] Kelvane : version 4.0.00\n");
+    EXPECT_EQ(version.err, "[Program Version] " + kVersionText + "\n");
     // The log is opened (and so created) on every run with arguments, but only batch mode writes to it.
     EXPECT_TRUE(box.exists("kelvane.log"));
     EXPECT_EQ(box.read("kelvane.log"), "");

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
-const std::string kFinished = "[Finished] Kelvane finished\n";
+using test::kFinished;
 
 std::string example(const char* name) {
     std::ifstream in(std::string(KELVANE_EXAMPLES) + "/" + name, std::ios::binary);

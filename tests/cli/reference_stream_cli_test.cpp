@@ -5,13 +5,15 @@
 #include <string>
 
 #include "cli/cli_support.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
 std::string cliFixture(const std::string& name) { return testData("cli/" + name); }
 
-const std::string kFinished = "[Finished] Kelvane finished\n";
+using test::kFinished;
+using test::kInputFailed;
 
 // Long enough to be read while a reference read ahead would be waiting on its
 // pipe, and unfinished at its end.
@@ -49,7 +51,7 @@ TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "Parser cannot continue: Syntax error near line #" +
                              std::to_string(kClasses + 4) + "\n");
-        EXPECT_EQ(r.err, "[Error] *** Error: Read of input model failed.\n" + kFinished);
+        EXPECT_EQ(r.err, kInputFailed + kFinished);
         EXPECT_EQ(box.read("Kelvane.out"), "Reading \"broken.tarvo\" ...\n");
     }
 }

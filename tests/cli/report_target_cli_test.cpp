@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
@@ -16,7 +17,10 @@ std::string cliFixture(const std::string& name) { return testData("cli/" + name)
 
 namespace fs = std::filesystem;
 
-const std::string kFinished = "[Finished] Kelvane finished\n";
+using test::kDuplicateCategory;
+using test::kFinished;
+using test::kInputFailed;
+using test::kUsage;
 
 // A model whose one category is stored in the unit file loans.unit.
 const std::string kUnitModel =
@@ -119,9 +123,7 @@ TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
         // -o takes the next argument: the input model would be the report, and
         // the reference is missing.
         {"a report name run into its option", {"-oKelvane.out", "input.tarvo", "reference.tarvo"},
-         "[Error] *** Error: missing arguments\n[Usage] Usage:\n"
-         "\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-         "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]\n",
+         "[Error] *** Error: missing arguments\n[Usage] " + kUsage + "\n",
          "an earlier report\n"},
         {"an empty report name", {"-o", "", "input.tarvo", "reference.tarvo"},
          "[Error] *** Error: cannot create output file''\n", "an earlier report\n"},
@@ -131,11 +133,7 @@ TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
          "an earlier report\n"},
         // Once a model is read, the report holds what the run wrote, as ever.
         {"a model that fails to read", {"duplicate.tarvo", "reference.tarvo"},
-         "*** [1] ERROR: in Tarvo file near line 6\n"
-         "*** Cannot create - object already exists elsewhere : \"Billing [Category]\"\n"
-         "*** Cannot continue - aborting parse...\n"
-         "[Error] *** Error: Read of input model failed.\n" +
-             kFinished,
+         kDuplicateCategory + kInputFailed + kFinished,
          "Reading \"duplicate.tarvo\" ...\n"},
     };
     for (const EndCase& c : cases) {

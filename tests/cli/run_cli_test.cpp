@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "support/program_texts.h"
 
 namespace kelvane::cli {
 namespace {
 
-const std::string kUsage =
-    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
-const std::string kFinished = "[Finished] Kelvane finished\n";
+using test::kDuplicateCategory;
+using test::kFinished;
+using test::kInputFailed;
+using test::kUsage;
 
 const std::string kReadingBoth =
     "Reading \"input.tarvo\" ...\n"
@@ -33,10 +34,6 @@ const std::string kOrderReport = kReadingBoth +
                                  "\n"
                                  "Done.\n";
 
-const std::string kDuplicateCategory =
-    "*** [1] ERROR: in Tarvo file near line 6\n"
-    "*** Cannot create - object already exists elsewhere : \"Billing [Category]\"\n"
-    "*** Cannot continue - aborting parse...\n";
 
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
@@ -79,7 +76,7 @@ TEST(RunCli, EachWayARunEnds) {
         {"input model fails to read",
          {"duplicate.tarvo", "reference.tarvo"},
          2,
-         kDuplicateCategory + "[Error] *** Error: Read of input model failed.\n" + kFinished,
+         kDuplicateCategory + kInputFailed + kFinished,
          "Reading \"duplicate.tarvo\" ...\n",
          std::nullopt,
          ""},
@@ -95,7 +92,7 @@ TEST(RunCli, EachWayARunEnds) {
         {"both models fail to read",
          {"duplicate.tarvo", "truncated.tarvo"},
          2,
-         kDuplicateCategory + "[Error] *** Error: Read of input model failed.\n" + kFinished,
+         kDuplicateCategory + kInputFailed + kFinished,
          "Reading \"duplicate.tarvo\" ...\n",
          std::nullopt,
          ""},

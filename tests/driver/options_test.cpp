@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "driver/options.h"
+#include "support/program_texts.h"
 
 namespace kelvane {
 namespace {
 
-const char* const kUsage =
-    "Usage:\n\tkelvane [-B][-d][-n][-s[ModelOnly|All]] file ref_file\n"
-    "\tkelvane [-B][-d][-n][-s...][-p pathmap][-r refmap] file ref_file\n\tkelvane [-v][-h]";
+using test::kUsage;
+using test::kVersionText;
 
 struct Walk {
     std::ostringstream terminal;
@@ -47,10 +47,10 @@ TEST(Options, NoticesAndStatuses) {
         {"upper S", {"-SAll"}, 2, box("Error", "*** Error: invalid switch '-S'") + usageBox, ""},
         {"invalid before batch", {"-x", "-B", "a", "b"}, 2, box("Error", "*** Error: invalid switch '-x'") + usageBox, ""},
         {"invalid after batch", {"-B", "-x", "a", "b"}, 2, "",
-         "*** Error: invalid switch '-x'\n" + std::string(kUsage) + "\n"},
+         "*** Error: invalid switch '-x'\n" + kUsage + "\n"},
         {"help", {"-h", "a", "b"}, 3, usageBox, ""},
-        {"version wins over later error", {"-vv", "-x"}, 3, box("Program Version", "Kelvane : version 4.0.00"), ""},
-        {"version in batch", {"-B", "-v"}, 3, "", "Kelvane : version 4.0.00\n"},
+        {"version wins over later error", {"-vv", "-x"}, 3, box("Program Version", kVersionText), ""},
+        {"version in batch", {"-B", "-v"}, 3, "", kVersionText + "\n"},
         {"-o last", {"a", "b", "-o"}, 2,
          box("Error", "*** Error: no output file specified with -o switch") + usageBox, ""},
         {"-o then option", {"-o", "-B", "a", "b"}, 2,

@@ -34,8 +34,8 @@ const std::vector<StatementCase>& statements() {
          [](const RefObject& r) { return r.isUnit(); }},
         {"is_loaded", [](ModelElement& e) { return applyIsLoaded(e, true); }, 451,
          [](const RefObject& r) { return r.isLoaded(); }},
-        {"file_name", [](ModelElement& e) { return applyFileName(e, String("unit.cat")); }, 434,
-         [](const RefObject& r) { return r.fileName() == String("unit.cat"); }},
+        {"file_name", [](ModelElement& e) { return applyFileName(e, String("unit.unit")); }, 434,
+         [](const RefObject& r) { return r.fileName() == String("unit.unit"); }},
     };
     return cases;
 }

@@ -83,7 +83,9 @@ TEST(GrammarActions, KeepsTheFirstRegistrationOfANumberAndFreshNumbersForEachFil
     };
     const Case cases[] = {
         {"exactly full", "(object NoteView @ 1)(object NoteView @ 2)", 2, 0},
-        {"number used twice", "(object NoteView @ 1)(object NoteView @ 1)", 1, 0},
+        // Each registration takes an entry, a repeated number too.
+        {"number used twice", "(object NoteView @ 1)(object NoteView @ 1)", 2, 0},
+        {"number used twice with room for one", "(object NoteView @ 1)(object NoteView @ 1)", 1, 1},
         {"one too many", "(object NoteView @ 1)(object NoteView @ 2)", 1, 1},
         {"no room at all", "(object NoteView @ 1)", 0, 1},
     };

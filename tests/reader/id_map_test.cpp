@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,17 +25,57 @@ TEST(IdMap, FirstRegistrationWinsAndUnknownNumbersAreNull) {
     EXPECT_EQ(map.size(), 0u);
 }
 
-TEST(IdMap, RefusesNewNumbersBeyondItsCapacityButStillFindsTheOldOnes) {
+TEST(IdMap, RefusesRegistrationsBeyondItsCapacityButStillFindsTheOldOnes) {
     Token element;
     IdMap map(2);
     EXPECT_EQ(map.add(1, &element), IdMap::AddResult::kAdded);
     EXPECT_EQ(map.add(2, &element), IdMap::AddResult::kAdded);
-    EXPECT_EQ(map.add(2, nullptr), IdMap::AddResult::kAlreadyRegistered);
+    EXPECT_EQ(map.add(2, nullptr), IdMap::AddResult::kFull);
     EXPECT_EQ(map.add(3, &element), IdMap::AddResult::kFull);
     EXPECT_EQ(map.size(), 2u);
     EXPECT_EQ(map.lookup(3), nullptr);
     EXPECT_EQ(map.lookup(2), &element);
     EXPECT_EQ(IdMap().capacity(), 4000u);
+}
+
+// Every registration takes an entry, a repeated number too, though only the
+// first registration of a number is ever found.
+TEST(IdMap, CountsRegistrationsNotNumbers) {
+    using R = IdMap::AddResult;
+    struct Case {
+        const char* title;
+        std::size_t capacity;
+        std::vector<std::int32_t> numbers;
+        std::vector<R> results;
+    };
+    const Case cases[] = {
+        {"distinct numbers up to the capacity", 3, {1, 2, 3, 4},
+         {R::kAdded, R::kAdded, R::kAdded, R::kFull}},
+        {"a repeat takes the room of a number", 3, {1, 1, 2, 3},
+         {R::kAdded, R::kAlreadyRegistered, R::kAdded, R::kFull}},
+        {"seven numbers and one repeat overflow seven", 7, {1, 2, 3, 4, 5, 6, 7, 3},
+         {R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kFull}},
+        {"seven numbers and one repeat fill eight", 8, {1, 2, 3, 4, 5, 6, 7, 3},
+         {R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAlreadyRegistered}},
+        {"one number over and over", 2, {5, 5, 5}, {R::kAdded, R::kAlreadyRegistered, R::kFull}},
+        {"a repeat once full", 2, {8, 9, 8}, {R::kAdded, R::kAdded, R::kFull}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<Token> elements(c.numbers.size());
+        IdMap map(c.capacity);
+        for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+            EXPECT_EQ(map.add(c.numbers[i], &elements[i]), c.results[i]) << "registration " << i;
+        }
+        EXPECT_EQ(map.size(), c.capacity);
+        for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+            // The element of the number's first registration, when it fitted.
+            std::size_t first = 0;
+            while (c.numbers[first] != c.numbers[i]) ++first;
+            Token* expected = c.results[first] == R::kAdded ? &elements[first] : nullptr;
+            EXPECT_EQ(map.lookup(c.numbers[i]), expected) << c.numbers[i];
+        }
+    }
 }
 
 // Numbers of large files: far more than the map starts with room for,
@@ -44,15 +85,16 @@ TEST(IdMap, FindsEveryNumberAsTheMapGrows) {
     std::vector<std::int32_t> numbers = {INT32_MIN, INT32_MAX, 0, -1};
     for (std::int32_t i = 1; i <= 3000; ++i) numbers.push_back(i % 3 == 0 ? -i * 4096 : i * 64);
     std::vector<Token> elements(numbers.size());
-    IdMap map(numbers.size());
+    // Room for every number twice: each is registered again below.
+    IdMap map(numbers.size() * 2);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         ASSERT_EQ(map.add(numbers[i], &elements[i]), IdMap::AddResult::kAdded) << numbers[i];
     }
-    EXPECT_EQ(map.add(7, nullptr), IdMap::AddResult::kFull);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         EXPECT_EQ(map.lookup(numbers[i]), &elements[i]) << numbers[i];
         EXPECT_EQ(map.add(numbers[i], nullptr), IdMap::AddResult::kAlreadyRegistered);
     }
+    EXPECT_EQ(map.add(7, nullptr), IdMap::AddResult::kFull);
     EXPECT_EQ(map.lookup(65), nullptr);
 }
 

@@ -44,13 +44,13 @@ TEST(ReaderDiagnostics, FatalWithAndWithoutDetail) {
     std::ostringstream err;
     ReaderDiagnostics diagnostics(err);
     diagnostics.reportFatal(kelvane::kUnsupportedVersion, std::nullopt);
-    diagnostics.reportFatal(kelvane::kCouldNotOpenFile, "units/Logical View.cat");
+    diagnostics.reportFatal(kelvane::kCouldNotOpenFile, "units/Logical View.unit");
     EXPECT_EQ(err.str(),
               "*** [1] ERROR: in Tarvo file near line 0\n"
               "*** Unsupported version of Tarvo\n"
               "*** Cannot continue - aborting parse...\n"
               "*** [2] ERROR: in Tarvo file near line 0\n"
-              "*** Could not open file : \"units/Logical View.cat\"\n"
+              "*** Could not open file : \"units/Logical View.unit\"\n"
               "*** Cannot continue - aborting parse...\n");
 }
 
