@@ -46,6 +46,9 @@ bison_target(TarvoGrammar
   COMPILE_FLAGS "-Wall -Werror")
 
 target_sources(kelvane_core PRIVATE ${BISON_TarvoGrammar_OUTPUT_SOURCE})
+# Bison's trace feeds the parser probes of the tests; release builds go without it.
+set_property(SOURCE ${BISON_TarvoGrammar_OUTPUT_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
+  $<$<NOT:$<CONFIG:Release,MinSizeRel>>:TARVO_DEBUG=1>)
 # The tests and the fuzzing dictionary include the keyword table through reader/keywords.h.
 target_include_directories(kelvane_core PUBLIC ${KELVANE_GENERATED_DIR})
 add_dependencies(kelvane_core kelvane_keyword_table)
