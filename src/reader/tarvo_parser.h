@@ -1,5 +1,5 @@
 // The model file parser: pulls tokens from a TokenSource, recognises the
-// grammar (tarvo_grammar.y) and runs the actions of a GrammarActions receiver.
+// grammar (tarvo_grammar.y.in) and runs the actions of a GrammarActions receiver.
 #pragma once
 
 namespace kelvane {
