@@ -1,15 +1,13 @@
 // The reserved words of the model file format, in ascending byte order, and
-// the look-up that turns an identifier into its keyword token code.
+// the look-up that turns an identifier into its keyword token code. The words
+// are those of keywords.list; the build writes them into reader/keyword_table.h.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
-namespace kelvane {
+#include "reader/keyword_table.h"
 
-inline constexpr int kKeywordCount = 386;
-// Longer identifiers can never be keywords.
-inline constexpr std::size_t kMaxKeywordLength = 30;
+namespace kelvane {
 
 // Keyword at `position` (0 .. kKeywordCount - 1) of the table.
 std::string_view keywordText(int position);

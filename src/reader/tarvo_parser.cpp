@@ -15,10 +15,8 @@ int TarvoParser::parse(TokenSource* source, GrammarActions& receiver) {
         std::exit(1);
     }
     receiver.clearContext();
-    Context context{*source, receiver};
-    tarvoUseProbe(probe_);
-    int result = tarvo_parse(context);
-    tarvoUseProbe(nullptr);
+    Context context{*source, receiver, probe_};
+    int result = tarvoParse(context);
     if (result != 0) {
         receiver.releaseIdMap();
         return 1;
@@ -27,5 +25,7 @@ int TarvoParser::parse(TokenSource* source, GrammarActions& receiver) {
 }
 
 int TarvoParser::ruleCount() { return tarvoRuleCount(); }
+
+bool TarvoParser::probesWork() { return tarvoTraces(); }
 
 }  // namespace kelvane

@@ -1,5 +1,5 @@
 // The model file parser: pulls tokens from a TokenSource, recognises the
-// grammar (tarvo_grammar.y) and runs the actions of a GrammarActions receiver.
+// grammar (tarvo_grammar.y.in) and runs the actions of a GrammarActions receiver.
 #pragma once
 
 namespace kelvane {
@@ -26,6 +26,7 @@ public:
     struct Context {
         TokenSource& source;
         GrammarActions& receiver;
+        ParserProbe* probe;  // null: none
     };
 
     // 0 when the whole input was accepted, 1 when the parse stopped (syntax
@@ -36,6 +37,9 @@ public:
     // Reports every reduction and stack depth of later parses to `probe`
     // (null: none).
     void setProbe(ParserProbe* probe) { probe_ = probe; }
+    // Whether a probe sees anything: the parser's trace, which feeds it, is
+    // left out of release builds.
+    static bool probesWork();
 
     // The number of rules of the grammar.
     static int ruleCount();

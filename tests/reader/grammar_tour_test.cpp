@@ -33,6 +33,7 @@ const char* const kTourFiles[] = {
 };
 
 TEST(GrammarTour, EveryFileIsAcceptedAndTogetherTheyReduceEveryRule) {
+    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
     RuleRecorder recorder;
     for (const char* name : kTourFiles) {
         SCOPED_TRACE(name);
@@ -43,7 +44,8 @@ TEST(GrammarTour, EveryFileIsAcceptedAndTogetherTheyReduceEveryRule) {
         EXPECT_EQ(run.diagnosticOutput(), "");
         EXPECT_EQ(actions.contextDepth(), 0u);
     }
-    // Rule numbers as in the report of `bison -v src/reader/tarvo_grammar.y`.
+    // Rule numbers as in the report of `bison -v` on the grammar the build writes
+    // (generated/reader/tarvo_grammar.y in the build folder).
     std::string missing;
     for (int rule = 1; rule <= TarvoParser::ruleCount(); ++rule) {
         if (recorder.reduced.count(rule) == 0) missing += " " + std::to_string(rule);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "parser_test_support.h"
@@ -109,6 +110,7 @@ TEST(TarvoParser, ElevenNestedCategoriesFitTheStackAndTwelveOverflowIt) {
 // Every prefix of a deeply nested file ends either at the end of its input or
 // at the stack limit: 151 states fit, the push of the 152nd one is refused.
 TEST(TarvoParser, HoldsExactlyCapacityPlusOneStates) {
+    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
     const std::string file = nestedCategories(12);
     bool reachedLimit = false;
     for (std::size_t length = 0; length <= file.size(); ++length) {
@@ -127,6 +129,42 @@ TEST(TarvoParser, HoldsExactlyCapacityPlusOneStates) {
         }
     }
     EXPECT_TRUE(reachedLimit) << "no prefix filled the stack exactly";
+}
+
+// The two models of a run are parsed on two threads at once: each parse
+// reports to its own probe, exactly what it reports when it runs alone.
+class EventProbe : public ParserProbe {
+public:
+    void ruleReduced(int rule) override { events.push_back(rule); }
+    void stackDepth(int states) override { events.push_back(-states); }
+    std::vector<int> events;
+};
+
+std::vector<int> probedEvents(const std::string& text) {
+    ParseRun run(text);
+    GrammarActions actions(run.diagnostics());
+    EventProbe probe;
+    run.run(actions, &probe);
+    return probe.events;
+}
+
+TEST(TarvoParser, ParsesOnTwoThreadsReportOnlyToTheirOwnProbes) {
+    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
+    const std::string texts[] = {nestedCategories(4), inDesign("    documentation \"alone\"\n")};
+    const std::vector<int> alone[] = {probedEvents(texts[0]), probedEvents(texts[1])};
+    ASSERT_NE(alone[0], alone[1]);
+    std::vector<int> side[2][20];
+    {
+        std::vector<std::jthread> threads;
+        for (int which = 0; which < 2; ++which) {
+            threads.emplace_back([&, which] {
+                for (auto& events : side[which]) events = probedEvents(texts[which]);
+            });
+        }
+    }
+    for (int which = 0; which < 2; ++which) {
+        for (const auto& events : side[which]) EXPECT_EQ(events, alone[which]) << "model " << which;
+    }
 }
 
 // ---- When actions run ----------------------------------------------------------
