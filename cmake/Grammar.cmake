@@ -9,7 +9,6 @@ if(NOT BISON_FOUND)
     "On Debian and Ubuntu install the package 'bison' (apt-get install bison).")
 endif()
 
-set(KELVANE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${KELVANE_GENERATED_DIR}/reader)
 
 set(KELVANE_KEYWORD_LIST ${PROJECT_SOURCE_DIR}/src/reader/keywords.list)
