@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,8 +94,14 @@ public:
         : input(std::make_unique<Design>()), reference(std::make_unique<Design>()), release_(release) {}
     ~RunModels() {
         if (release_ != ModelRelease::kAtExit) return;
-        modelsKeptUntilExit().push_back(std::move(input));
-        modelsKeptUntilExit().push_back(std::move(reference));
+        // Short of memory, the models are freed here instead.
+        try {
+            auto& kept = modelsKeptUntilExit();
+            kept.reserve(kept.size() + 2);
+            kept.push_back(std::move(input));
+            kept.push_back(std::move(reference));
+        } catch (const std::bad_alloc&) {
+        }
     }
     RunModels(const RunModels&) = delete;
     RunModels& operator=(const RunModels&) = delete;
@@ -201,7 +208,13 @@ int runAfterOptions(const RunSettings& settings, Notifier& notifier, ModelReleas
         std::cerr << "Sorry, function unavailable." << std::endl;
         outcome = {kRunFailed, true, false};
     } else {
-        outcome = runComparison(settings, report, notifier, release);
+        try {
+            outcome = runComparison(settings, report, notifier, release);
+        } catch (const std::bad_alloc&) {
+            // Comparing or writing ran out of memory: the report is cut short.
+            notifier.notify("*** Error: Out of memory.", "Error", kStyleStop);
+            outcome = {kRunFailed, true, false};
+        }
     }
 
     // A report cut short (a write error, a full disk) must not pass for a verdict.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "foundation/sorted_collection.h"
@@ -52,7 +53,15 @@ public:
     template <typename NestedIn>
     void clearTree(NestedIn nestedIn) {
         std::vector<std::unique_ptr<T>> doomed;
-        const auto keep = [&doomed](std::unique_ptr<T> item) { doomed.push_back(std::move(item)); };
+        const auto keep = [&doomed](std::unique_ptr<T> item) {
+            try {
+                doomed.push_back(std::move(item));
+            } catch (const std::bad_alloc&) {
+                // No memory left for the worklist: this subtree goes down by
+                // recursion instead, since a destructor must not throw.
+                item.reset();
+            }
+        };
         releaseAll(keep);
         while (!doomed.empty()) {
             std::unique_ptr<T> item = std::move(doomed.back());
@@ -74,7 +83,7 @@ public:
     void clear() {
         std::unique_ptr<SortedCollection<T>> doomed = std::move(order_);
         if (!doomed) return;
-        for (T* item : *doomed) delete item;
+        doomed->forEachUnsorted([](T* item) { delete item; });
     }
 
 private:
@@ -83,7 +92,7 @@ private:
     void releaseAll(Take take) {
         std::unique_ptr<SortedCollection<T>> held = std::move(order_);
         if (!held) return;
-        for (T* item : *held) take(std::unique_ptr<T>(item));
+        held->forEachUnsorted([&take](T* item) { take(std::unique_ptr<T>(item)); });
     }
 
     static const SortedCollection<T>& emptyOrder() {

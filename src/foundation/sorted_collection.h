@@ -94,6 +94,15 @@ public:
         std::erase_if(items_, unwanted);
     }
 
+    // Every element, in no set order and without sorting first: taking a
+    // collection down must not allocate, and sorting may.
+    template <typename F>
+    void forEachUnsorted(F f) const {
+        for (auto* item : items_) {
+            if (item != nullptr) f(item);
+        }
+    }
+
     auto begin() const { settle(); return items_.cbegin(); }
     auto end() const { settle(); return items_.cend(); }
 

@@ -1,5 +1,6 @@
 #include "loader/tarvo_reader.h"
 
+#include <new>
 #include <vector>
 
 #include "model/category.h"
@@ -161,11 +162,16 @@ bool TarvoReader::loadUnit(Category& unit) {
 
 bool readDesign(Design& design, std::istream& stream, const ReadOptions& options) {
     design.reset();
-    ReaderDiagnostics diagnostics(*options.errors);
     bool valid = false;
-    {
+    try {
+        ReaderDiagnostics diagnostics(*options.errors);
         TarvoReader reader(design, diagnostics, options);
         valid = reader.read(stream);
+    } catch (const std::bad_alloc&) {
+        // A model too big for the memory left is a failed read. What was built
+        // goes at once, so that the notices that follow find memory again.
+        design.reset();
+        *options.errors << kOutOfMemory << '\n' << std::flush;
     }
     design.setValid(valid);
     return valid;

@@ -18,6 +18,8 @@ inline constexpr std::string_view kObjectExistsElsewhere =
 inline constexpr std::string_view kUnsupportedVersion = "Unsupported version of Tarvo";
 inline constexpr std::string_view kInvalidClassType = "Invalid class type";
 inline constexpr std::string_view kCouldNotOpenFile = "Could not open file";
+// A read that ran out of memory; the run then reports the failed read.
+inline constexpr std::string_view kOutOfMemory = "*** Out of memory: the model does not fit";
 inline constexpr std::string_view kUnitFilesNamedTooOften =
     "Too many categories name the same unit file";
 
