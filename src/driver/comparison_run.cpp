@@ -1,5 +1,6 @@
 #include "driver/comparison_run.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,7 +94,9 @@ public:
     explicit RunModels(ModelRelease release)
         : input(std::make_unique<Design>()), reference(std::make_unique<Design>()), release_(release) {}
     ~RunModels() {
-        if (release_ != ModelRelease::kAtExit) return;
+        // A run that ends in an exception (out of memory) frees them here, so
+        // that its notice finds memory.
+        if (release_ != ModelRelease::kAtExit || std::uncaught_exceptions() > 0) return;
         // Short of memory, the models are freed here instead.
         try {
             auto& kept = modelsKeptUntilExit();
