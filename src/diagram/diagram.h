@@ -47,7 +47,7 @@ public:
     const OwnedSortedCollection<View>& views() const { return views_; }
 
 private:
-    OwnedSortedCollection<View> views_{&elementLess<View>, &elementKey<View>};
+    OwnedSortedCollection<View> views_{kElementOrder<View>};
     std::vector<std::unique_ptr<View>> items_;
 };
 

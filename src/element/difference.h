@@ -56,6 +56,7 @@ private:
 // Siblings in key order; equal keys stay in the order they were filed.
 bool differenceLess(const Difference* a, const Difference* b);
 using DifferenceCollection = OwnedSortedCollection<Difference>;
+inline constexpr CollectionOrder<Difference> kDifferenceOrder{&differenceLess};
 
 class PropertyChange final : public Difference {
 public:
@@ -136,7 +137,7 @@ private:
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
-    DifferenceCollection children_{&differenceLess};
+    DifferenceCollection children_{kDifferenceOrder};
 };
 
 // Subject: the reference model's element (for a whole model, the input
@@ -179,7 +180,7 @@ public:
 private:
     friend void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 
-    DifferenceCollection records_{&differenceLess};
+    DifferenceCollection records_{kDifferenceOrder};
 };
 
 // Files `record` after every sibling whose key is not greater. A null record

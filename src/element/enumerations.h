@@ -51,7 +51,7 @@ E fromText(const String& text) {
     return fromText<E>(text.c_str());
 }
 
-enum class ClassType : std::int32_t {
+enum class ClassType : std::uint8_t {
     kIllegalValue,
     kClass,
     kParameterizedClass,
@@ -71,7 +71,7 @@ struct EnumerationNames<ClassType> {
     static constexpr ClassType kAbsent = ClassType::kIllegalValue;
 };
 
-enum class ExportControl : std::int32_t { kIllegalValue, kPublic, kImplementation, kUnspecified };
+enum class ExportControl : std::uint8_t { kIllegalValue, kPublic, kImplementation, kUnspecified };
 template <>
 struct EnumerationNames<ExportControl> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Public", "Implementation",
@@ -79,7 +79,7 @@ struct EnumerationNames<ExportControl> {
     static constexpr ExportControl kAbsent = ExportControl::kUnspecified;
 };
 
-enum class ContainmentType : std::int32_t { kIllegalValue, kByValue, kByReference, kUnspecified };
+enum class ContainmentType : std::uint8_t { kIllegalValue, kByValue, kByReference, kUnspecified };
 template <>
 struct EnumerationNames<ContainmentType> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "By Value", "By Reference",
@@ -87,7 +87,7 @@ struct EnumerationNames<ContainmentType> {
     static constexpr ContainmentType kAbsent = ContainmentType::kUnspecified;
 };
 
-enum class AccessLevel : std::int32_t {
+enum class AccessLevel : std::uint8_t {
     kIllegalValue,
     kPublic,
     kProtected,
@@ -101,7 +101,7 @@ struct EnumerationNames<AccessLevel> {
     static constexpr AccessLevel kAbsent = AccessLevel::kIllegalValue;
 };
 
-enum class Persistence : std::int32_t { kIllegalValue, kPersistent, kStatic, kTransient };
+enum class Persistence : std::uint8_t { kIllegalValue, kPersistent, kStatic, kTransient };
 template <>
 struct EnumerationNames<Persistence> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Persistent", "Static",
@@ -109,7 +109,7 @@ struct EnumerationNames<Persistence> {
     static constexpr Persistence kAbsent = Persistence::kIllegalValue;
 };
 
-enum class Concurrency : std::int32_t {
+enum class Concurrency : std::uint8_t {
     kIllegalValue,
     kSequential,
     kGuarded,
@@ -123,7 +123,7 @@ struct EnumerationNames<Concurrency> {
     static constexpr Concurrency kAbsent = Concurrency::kIllegalValue;
 };
 
-enum class ObjectVisibility : std::int32_t {
+enum class ObjectVisibility : std::uint8_t {
     kIllegalValue,
     kGlobal,
     kLocal,
@@ -138,7 +138,7 @@ struct EnumerationNames<ObjectVisibility> {
     static constexpr ObjectVisibility kAbsent = ObjectVisibility::kUnspecified;
 };
 
-enum class Synchronization : std::int32_t {
+enum class Synchronization : std::uint8_t {
     kIllegalValue,
     kSimple,
     kSynchronous,
@@ -153,14 +153,14 @@ struct EnumerationNames<Synchronization> {
     static constexpr Synchronization kAbsent = Synchronization::kIllegalValue;
 };
 
-enum class Frequency : std::int32_t { kIllegalValue, kAperiodic, kPeriodic };
+enum class Frequency : std::uint8_t { kIllegalValue, kAperiodic, kPeriodic };
 template <>
 struct EnumerationNames<Frequency> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "Aperiodic", "Periodic"};
     static constexpr Frequency kAbsent = Frequency::kIllegalValue;
 };
 
-enum class Direction : std::int32_t { kIllegalValue, kFromClientToSupplier, kToClientFromSupplier };
+enum class Direction : std::uint8_t { kIllegalValue, kFromClientToSupplier, kToClientFromSupplier };
 template <>
 struct EnumerationNames<Direction> {
     static constexpr std::string_view kNames[] = {"IllegalValue", "FromClientToSupplier",

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "element/owned_collection.h"
 #include "foundation/sorted_collection.h"
 #include "foundation/string.h"
 
@@ -130,6 +131,12 @@ template <std::derived_from<ModelElement> T>
 SortKey nameKey(const T* e) {
     return {{}, &e->getName()};
 }
+
+// The two orders of owned collections of elements, with their sort keys.
+template <std::derived_from<ModelElement> T>
+inline constexpr CollectionOrder<T> kElementOrder{&elementLess<T>, &elementKey<T>};
+template <std::derived_from<ModelElement> T>
+inline constexpr CollectionOrder<T> kNameOrder{&nameLess<T>, &nameKey<T>};
 
 template <typename E>
 concept ElementPointee = std::derived_from<std::remove_const_t<E>, ModelElement>;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -12,13 +13,19 @@
 
 namespace kelvane {
 
+// How a collection orders its elements: the less-than function and, where
+// it can say so, the sort key that agrees with it. Collections keep a pointer
+// to one, so it must be a constant that outlives them.
+template <typename T>
+struct CollectionOrder {
+    typename SortedCollection<T>::Less less;
+    typename SortedCollection<T>::KeyOf keyOf = nullptr;
+};
+
 template <typename T>
 class OwnedSortedCollection {
 public:
-    using Less = typename SortedCollection<T>::Less;
-    using KeyOf = typename SortedCollection<T>::KeyOf;
-
-    explicit OwnedSortedCollection(Less less, KeyOf keyOf = nullptr) : less_(less), keyOf_(keyOf) {}
+    explicit OwnedSortedCollection(const CollectionOrder<T>& order) : word_(emptyWord(order)) {}
     ~OwnedSortedCollection() { clear(); }
     OwnedSortedCollection(const OwnedSortedCollection&) = delete;
     OwnedSortedCollection& operator=(const OwnedSortedCollection&) = delete;
@@ -26,21 +33,21 @@ public:
     // Takes ownership and inserts after every element not greater than `item`.
     // The sort key of `item` must not change while it is held.
     T& add(std::unique_ptr<T> item) {
-        if (!order_) order_ = std::make_unique<SortedCollection<T>>(less_, keyOf_);
-        order_->add(item.get());
+        if (!held()) word_ = reinterpret_cast<std::uintptr_t>(new Held(*order()));
+        held()->items.add(item.get());
         return *item.release();
     }
 
     // Hands `item` back to the caller; null when it is not held here.
     std::unique_ptr<T> release(const T* item) {
-        return std::unique_ptr<T>(order_ ? order_->take(item) : nullptr);
+        return std::unique_ptr<T>(held() ? held()->items.take(item) : nullptr);
     }
 
     // Destroys the elements `doomed` answers true for; the rest keep their order.
     template <typename Pred>
     void destroyIf(Pred doomed) {
-        if (!order_) return;
-        order_->eraseIf([&doomed](T* item) {
+        if (!held()) return;
+        held()->items.eraseIf([&doomed](T* item) {
             if (!doomed(static_cast<const T*>(item))) return false;
             delete item;
             return true;
@@ -53,7 +60,10 @@ public:
     template <typename NestedIn>
     void clearTree(NestedIn nestedIn) {
         std::vector<std::unique_ptr<T>> doomed;
-        const auto keep = [&doomed](std::unique_ptr<T> item) {
+        const auto keep = [&doomed, &nestedIn](std::unique_ptr<T> item) {
+            // Leaves go at once: the worklist holds only what has children.
+            const OwnedSortedCollection* nested = nestedIn(*item);
+            if (nested == nullptr || nested->empty()) return;
             try {
                 doomed.push_back(std::move(item));
             } catch (const std::bad_alloc&) {
@@ -75,24 +85,38 @@ public:
     T* itemAt(std::size_t pos) const { return sorted().itemAt(pos); }
     auto begin() const { return sorted().begin(); }
     auto end() const { return sorted().end(); }
-    const SortedCollection<T>& sorted() const { return order_ ? *order_ : emptyOrder(); }
+    const SortedCollection<T>& sorted() const { return held() ? held()->items : emptyOrder(); }
 
     // Destroys every element. The collection is empty before the first of
     // them goes, so an element's destructor never finds its siblings half
     // destroyed.
     void clear() {
-        std::unique_ptr<SortedCollection<T>> doomed = std::move(order_);
-        if (!doomed) return;
-        doomed->forEachUnsorted([](T* item) { delete item; });
+        releaseAll([](std::unique_ptr<T>) {});
     }
 
 private:
+    struct Held {
+        explicit Held(const CollectionOrder<T>& order) : order(&order), items(order.less, order.keyOf) {}
+        const CollectionOrder<T>* order;
+        SortedCollection<T> items;
+    };
+
     // Empties the collection, handing each element to `take` in order.
     template <typename Take>
     void releaseAll(Take take) {
-        std::unique_ptr<SortedCollection<T>> held = std::move(order_);
-        if (!held) return;
-        held->forEachUnsorted([&take](T* item) { take(std::unique_ptr<T>(item)); });
+        Held* const h = held();
+        if (h == nullptr) return;
+        const std::unique_ptr<Held> doomed(h);
+        word_ = emptyWord(*h->order);
+        h->items.forEachUnsorted([&take](T* item) { take(std::unique_ptr<T>(item)); });
+    }
+
+    static std::uintptr_t emptyWord(const CollectionOrder<T>& order) {
+        return reinterpret_cast<std::uintptr_t>(&order) | kEmptyTag;
+    }
+    Held* held() const { return (word_ & kEmptyTag) != 0 ? nullptr : reinterpret_cast<Held*>(word_); }
+    const CollectionOrder<T>* order() const {
+        return held() ? held()->order : reinterpret_cast<const CollectionOrder<T>*>(word_ & ~kEmptyTag);
     }
 
     static const SortedCollection<T>& emptyOrder() {
@@ -100,11 +124,13 @@ private:
         return empty;
     }
 
-    Less less_;
-    KeyOf keyOf_;
-    // Holds the elements it orders. Most elements leave most of their
-    // collections empty: the order is made on the first addition.
-    std::unique_ptr<SortedCollection<T>> order_;
+    // Most elements leave most of their collections empty: measured on a
+    // million minimal classes, two words of order in each of a class's eleven
+    // collections were a third of the run's memory. So a collection is one
+    // word: while it is empty the tagged address of its order, from the first
+    // addition its elements together with that order.
+    static constexpr std::uintptr_t kEmptyTag = 1;
+    std::uintptr_t word_;
 };
 
 }  // namespace kelvane

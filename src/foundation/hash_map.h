@@ -18,7 +18,21 @@ namespace kelvane {
 // instead of a walk through separately allocated nodes. A value pointer from
 // valueOf() is good until the next bind(). `Hash` spreads a key over 64 bits;
 // a table's speed rests on it spreading the keys a file can hold.
-template <typename V, typename K = String, typename Hash = KeyHasher>
+// A slot that keeps a copy of its key.
+template <typename K, typename V>
+struct KeyedSlot {
+    std::uint64_t tag = 0;  // 0: free
+    K key{};
+    V value{};
+
+    const K& keyOf() const { return key; }
+    void fill(const K& k, V v) {
+        key = k;
+        value = std::move(v);
+    }
+};
+
+template <typename V, typename K = String, typename Hash = KeyHasher, typename Slot = KeyedSlot<K, V>>
 class HashMap {
 public:
     // True when `key` was absent and is now bound to `value`.
@@ -32,8 +46,7 @@ public:
             i = probe(key, tag);
         }
         slots_[i].tag = tag;
-        slots_[i].key = key;
-        slots_[i].value = std::move(value);
+        slots_[i].fill(key, std::move(value));
         ++size_;
         return true;
     }
@@ -69,12 +82,6 @@ public:
     bool empty() const { return size_ == 0; }
 
 private:
-    struct Slot {
-        std::uint64_t tag = 0;  // 0: free
-        K key{};
-        V value{};
-    };
-
     // The key's hash; never 0, so 0 marks a free slot.
     static std::uint64_t tagOf(const K& key) { return Hash{}(key) | 1; }
     std::size_t homeOf(std::uint64_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
@@ -83,7 +90,7 @@ private:
     // The slot holding `key`, or the free slot that ends its probe run.
     std::size_t probe(const K& key, std::uint64_t tag) const {
         std::size_t i = homeOf(tag);
-        while (slots_[i].tag != 0 && !(slots_[i].tag == tag && slots_[i].key == key)) i = (i + 1) & mask();
+        while (slots_[i].tag != 0 && !(slots_[i].tag == tag && slots_[i].keyOf() == key)) i = (i + 1) & mask();
         return i;
     }
 
@@ -91,7 +98,7 @@ private:
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
         shift_ = 64 - static_cast<int>(std::bit_width(slots_.size() - 1));
         for (Slot& slot : old) {
-            if (slot.tag != 0) slots_[probe(slot.key, slot.tag)] = std::move(slot);
+            if (slot.tag != 0) slots_[probe(slot.keyOf(), slot.tag)] = std::move(slot);
         }
     }
 

@@ -25,9 +25,18 @@ std::uint64_t sipHash13(std::uint32_t word, const SipKey& key);
 // Drawn from the platform's random source on first use, fixed thereafter.
 const SipKey& processHashKey();
 
+// A text key that a map holds by address: the text belongs to the value the
+// key is bound to, which outlives the binding and keeps the text unchanged.
+// Saves a copy of every class and category name.
+struct TextRef {
+    const String* text = nullptr;
+    friend bool operator==(TextRef a, TextRef b) { return *a.text == *b.text; }
+};
+
 // Spreads a key over 64 bits.
 struct KeyHasher {
     std::uint64_t operator()(const String& key) const { return sipHash13(key.view(), processHashKey()); }
+    std::uint64_t operator()(TextRef key) const { return (*this)(*key.text); }
     std::uint64_t operator()(std::int32_t key) const {
         return sipHash13(static_cast<std::uint32_t>(key), processHashKey());
     }

@@ -183,21 +183,21 @@ private:
     void sortByKeys(It first, It last) const {
         std::vector<Entry> entries;
         entries.reserve(static_cast<std::size_t>(last - first));
-        std::vector<const String*> names;
-        names.reserve(entries.capacity());
         std::string_view shared;
         bool anyName = false;
         for (It it = first; it != last; ++it) {
             const SortKey key = keyOf_(*it);
             entries.push_back({key.group, 0, 0, *it});
-            names.push_back(key.name);
             if (!key.name->isSet()) continue;
             const std::string_view name = key.name->view();
             shared = anyName ? commonPrefix(shared, name) : name;
             anyName = true;
         }
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (names[i]->isSet()) packName(names[i]->view().substr(shared.size()), entries[i]);
+        // The keys are asked again rather than kept: on a large collection a
+        // list of them would add to the peak of the whole run.
+        for (Entry& e : entries) {
+            const String* name = keyOf_(e.item).name;
+            if (name->isSet()) packName(name->view().substr(shared.size()), e);
         }
         std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
             if (a.group != b.group) return a.group < b.group;

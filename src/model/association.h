@@ -53,5 +53,6 @@ private:
 inline bool uniqueIdLess(const Association* a, const Association* b) {
     return a->uniqueId() < b->uniqueId();
 }
+inline constexpr CollectionOrder<Association> kUniqueIdOrder{&uniqueIdLess};
 
 }  // namespace kelvane

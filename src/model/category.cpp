@@ -14,19 +14,34 @@
 namespace kelvane {
 
 Category::Category(String name, bool placeholder)
-    : CrossRefObject(std::move(name), placeholder),
-      childCategories_(&nameLess<Category>, &nameKey<Category>),
-      classes_(&nameLess<Class>, &nameKey<Class>),
-      mechanisms_(&nameLess<Mechanism>, &nameKey<Mechanism>),
-      associations_(&uniqueIdLess),
-      classDiagrams_(&elementLess<ClassDiagram>, &elementKey<ClassDiagram>),
-      scenarioDiagrams_(&elementLess<Diagram>, &elementKey<Diagram>) {
+    : CrossRefObject(std::move(name), placeholder) {
     setKind(kKind);
 }
 
+Category::Contents::Contents()
+    : childCategories(kNameOrder<Category>),
+      classes(kNameOrder<Class>),
+      mechanisms(kNameOrder<Mechanism>),
+      associations(kUniqueIdOrder),
+      classDiagrams(kElementOrder<ClassDiagram>),
+      scenarioDiagrams(kElementOrder<Diagram>) {}
+
+const Category::Contents& Category::emptyContents() {
+    static const Contents empty;
+    return empty;
+}
+
+Category::Contents& Category::makeContents() {
+    if (!contents_) contents_ = std::make_unique<Contents>();
+    return *contents_;
+}
+
 Category::~Category() {
+    if (!contents_) return;
     // Categories nested through unit files can be deeper than the stack.
-    childCategories_.clearTree([](Category& child) { return &child.childCategories_; });
+    contents_->childCategories.clearTree([](Category& child) {
+        return child.contents_ ? &child.contents_->childCategories : nullptr;
+    });
 }
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
@@ -75,14 +90,14 @@ void Category::compareContents(const ComparisonContext& context, DifferenceGroup
     // with their own contents. Relationships are not listed, and diagrams are
     // listed even when the walk skips them.
     CategoryWalk::Scope walk(context, record);
-    for (const Category* child : childCategories_) recordUnmatchedCategory(*child, record, context);
-    for (const Class* child : classes_) recordUnmatchedInput(*child, record, context);
-    for (const Association* child : associations_) recordUnmatchedInput(*child, record, context);
-    for (const Mechanism* child : mechanisms_)
+    for (const Category* child : childCategories()) recordUnmatchedCategory(*child, record, context);
+    for (const Class* child : classes()) recordUnmatchedInput(*child, record, context);
+    for (const Association* child : associations()) recordUnmatchedInput(*child, record, context);
+    for (const Mechanism* child : mechanisms())
         addDifference(record, std::make_unique<ElementAdded>(*child));
-    for (const ClassDiagram* child : classDiagrams_)
+    for (const ClassDiagram* child : classDiagrams())
         addDifference(record, std::make_unique<ElementAdded>(*child));
-    for (const Diagram* child : scenarioDiagrams_)
+    for (const Diagram* child : scenarioDiagrams())
         addDifference(record, std::make_unique<ElementAdded>(*child));
     walk.finish();
 }
@@ -100,41 +115,42 @@ T& adopt(ModelElement& owner, OwnedSortedCollection<Stored>& collection, std::un
 }  // namespace
 
 Category& Category::addChildCategory(std::unique_ptr<Category> category) {
-    return adopt(*this, childCategories_, std::move(category));
+    return adopt(*this, makeContents().childCategories, std::move(category));
 }
 
 Class& Category::addClass(std::unique_ptr<Class> cls) {
-    return adopt(*this, classes_, std::move(cls));
+    return adopt(*this, makeContents().classes, std::move(cls));
 }
 
 Mechanism& Category::addMechanism(std::unique_ptr<Mechanism> mechanism) {
-    return adopt(*this, mechanisms_, std::move(mechanism));
+    return adopt(*this, makeContents().mechanisms, std::move(mechanism));
 }
 
 Association& Category::addAssociation(std::unique_ptr<Association> association) {
-    return adopt(*this, associations_, std::move(association));
+    return adopt(*this, makeContents().associations, std::move(association));
 }
 
 ClassDiagram& Category::addClassDiagram(std::unique_ptr<ClassDiagram> diagram) {
-    return adopt(*this, classDiagrams_, std::move(diagram));
+    return adopt(*this, makeContents().classDiagrams, std::move(diagram));
 }
 
 ObjectDiagram& Category::addScenarioDiagram(std::unique_ptr<ObjectDiagram> diagram) {
-    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+    return adopt(*this, makeContents().scenarioDiagrams, std::move(diagram));
 }
 
 InteractionDiagram& Category::addScenarioDiagram(std::unique_ptr<InteractionDiagram> diagram) {
-    return adopt(*this, scenarioDiagrams_, std::move(diagram));
+    return adopt(*this, makeContents().scenarioDiagrams, std::move(diagram));
 }
 
 void Category::renameMechanism(Mechanism& mechanism, String name) {
-    std::unique_ptr<Mechanism> held = mechanisms_.release(&mechanism);
+    std::unique_ptr<Mechanism> held = makeContents().mechanisms.release(&mechanism);
     mechanism.setName(std::move(name));
-    if (held != nullptr) mechanisms_.add(std::move(held));
+    if (held != nullptr) makeContents().mechanisms.add(std::move(held));
 }
 
 std::unique_ptr<Category> Category::releaseChildCategory(const Category& category) {
-    std::unique_ptr<Category> released = childCategories_.release(&category);
+    if (!contents_) return nullptr;
+    std::unique_ptr<Category> released = contents_->childCategories.release(&category);
     if (released != nullptr) released->setOwner(nullptr);
     return released;
 }

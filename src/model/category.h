@@ -51,17 +51,17 @@ public:
     std::unique_ptr<Category> releaseChildCategory(const Category& category);
 
     // By name.
-    const OwnedSortedCollection<Category>& childCategories() const { return childCategories_; }
+    const OwnedSortedCollection<Category>& childCategories() const { return contents().childCategories; }
     // By name.
-    const OwnedSortedCollection<Class>& classes() const { return classes_; }
+    const OwnedSortedCollection<Class>& classes() const { return contents().classes; }
     // By name.
-    const OwnedSortedCollection<Mechanism>& mechanisms() const { return mechanisms_; }
+    const OwnedSortedCollection<Mechanism>& mechanisms() const { return contents().mechanisms; }
     // By unique identifier.
-    const OwnedSortedCollection<Association>& associations() const { return associations_; }
+    const OwnedSortedCollection<Association>& associations() const { return contents().associations; }
     // By class name, then name.
-    const OwnedSortedCollection<ClassDiagram>& classDiagrams() const { return classDiagrams_; }
+    const OwnedSortedCollection<ClassDiagram>& classDiagrams() const { return contents().classDiagrams; }
     // Object and interaction diagrams, by class name, then name.
-    const OwnedSortedCollection<Diagram>& scenarioDiagrams() const { return scenarioDiagrams_; }
+    const OwnedSortedCollection<Diagram>& scenarioDiagrams() const { return contents().scenarioDiagrams; }
 
     // A class has an export control of its own and answers with that one.
     virtual const ExportControl& exportControl() const { return exportControl_; }
@@ -75,12 +75,24 @@ private:
     ExportControl exportControl_{ExportControl::kPublic};
     bool global_ = false;
     String subsystemName_;
-    OwnedSortedCollection<Category> childCategories_;
-    OwnedSortedCollection<Class> classes_;
-    OwnedSortedCollection<Mechanism> mechanisms_;
-    OwnedSortedCollection<Association> associations_;
-    OwnedSortedCollection<ClassDiagram> classDiagrams_;
-    OwnedSortedCollection<Diagram> scenarioDiagrams_;
+
+    struct Contents {
+        Contents();
+        OwnedSortedCollection<Category> childCategories;
+        OwnedSortedCollection<Class> classes;
+        OwnedSortedCollection<Mechanism> mechanisms;
+        OwnedSortedCollection<Association> associations;
+        OwnedSortedCollection<ClassDiagram> classDiagrams;
+        OwnedSortedCollection<Diagram> scenarioDiagrams;
+    };
+    const Contents& contents() const { return contents_ ? *contents_ : emptyContents(); }
+    Contents& makeContents();
+    static const Contents& emptyContents();
+
+    // Every class is a category too, and holds none of these: measured on a
+    // million minimal classes, six collections each were a tenth of the
+    // memory. They are made on the first addition.
+    std::unique_ptr<Contents> contents_;
 };
 
 }  // namespace kelvane

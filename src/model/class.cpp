@@ -14,14 +14,24 @@ namespace kelvane {
 Class::Class(String name, ClassType type, bool placeholder)
     : Category(std::move(name), placeholder),
       classType_(type),
-      attributes_(&nameLess<Attribute>, &nameKey<Attribute>),
-      operations_(&nameLess<Operation>, &nameKey<Operation>),
-      formalParameters_(&nameLess<Parameter>, &nameKey<Parameter>),
-      nestedClasses_(&nameLess<Class>, &nameKey<Class>) {
+      attributes_(kNameOrder<Attribute>),
+      operations_(kNameOrder<Operation>) {
     setKind(kKind);
 }
 
 Class::~Class() = default;
+
+Class::Details::Details() : formalParameters(kNameOrder<Parameter>), nestedClasses(kNameOrder<Class>) {}
+
+const Class::Details& Class::noDetails() {
+    static const Details none;
+    return none;
+}
+
+Class::Details& Class::makeDetails() {
+    if (!details_) details_ = std::make_unique<Details>();
+    return *details_;
+}
 
 bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
                     const ComparisonContext& context) const {
@@ -75,11 +85,11 @@ Operation& Class::addOperation(std::unique_ptr<Operation> operation) {
 }
 
 Parameter& Class::addParameter(std::unique_ptr<Parameter> parameter) {
-    return adopt(*this, formalParameters_, std::move(parameter));
+    return adopt(*this, makeDetails().formalParameters, std::move(parameter));
 }
 
 Class& Class::addNestedClass(std::unique_ptr<Class> nested) {
-    return adopt(*this, nestedClasses_, std::move(nested));
+    return adopt(*this, makeDetails().nestedClasses, std::move(nested));
 }
 
 }  // namespace kelvane

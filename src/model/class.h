@@ -45,8 +45,8 @@ public:
 
     const OwnedSortedCollection<Attribute>& attributes() const { return attributes_; }
     const OwnedSortedCollection<Operation>& operations() const { return operations_; }
-    const OwnedSortedCollection<Parameter>& formalParameters() const { return formalParameters_; }
-    const OwnedSortedCollection<Class>& nestedClasses() const { return nestedClasses_; }
+    const OwnedSortedCollection<Parameter>& formalParameters() const { return details().formalParameters; }
+    const OwnedSortedCollection<Class>& nestedClasses() const { return details().nestedClasses; }
 
     const ClassType& classType() const { return classType_; }
     void setClassType(ClassType type) { classType_ = type; }
@@ -61,14 +61,14 @@ public:
     void setAbstract(bool value) { abstract_ = value; }
     bool isNonClass() const { return nonClass_; }
     void setNonClass(bool value) { nonClass_ = value; }
-    const String& nonClassName() const { return nonClassName_; }
-    void setNonClassName(String value) { nonClassName_ = std::move(value); }
+    const String& nonClassName() const { return details().nonClassName; }
+    void setNonClassName(String value) { makeDetails().nonClassName = std::move(value); }
     const String& cardinality() const { return cardinality_; }
     void setCardinality(String value) { cardinality_ = std::move(value); }
-    const String& spaceComplexity() const { return spaceComplexity_; }
-    void setSpaceComplexity(String value) { spaceComplexity_ = std::move(value); }
-    const String& moduleName() const { return moduleName_; }
-    void setModuleName(String value) { moduleName_ = std::move(value); }
+    const String& spaceComplexity() const { return details().spaceComplexity; }
+    void setSpaceComplexity(String value) { makeDetails().spaceComplexity = std::move(value); }
+    const String& moduleName() const { return details().moduleName; }
+    void setModuleName(String value) { makeDetails().moduleName = std::move(value); }
 
 private:
     ClassType classType_;
@@ -77,14 +77,25 @@ private:
     Persistence persistence_{Persistence::kTransient};
     bool abstract_ = false;
     bool nonClass_ = false;
-    String nonClassName_;
     String cardinality_{"n"};
-    String spaceComplexity_;
-    String moduleName_;
     OwnedSortedCollection<Attribute> attributes_;
     OwnedSortedCollection<Operation> operations_;
-    OwnedSortedCollection<Parameter> formalParameters_;
-    OwnedSortedCollection<Class> nestedClasses_;
+
+    struct Details {
+        Details();
+        String nonClassName;
+        String spaceComplexity;
+        String moduleName;
+        OwnedSortedCollection<Parameter> formalParameters;
+        OwnedSortedCollection<Class> nestedClasses;
+    };
+    const Details& details() const { return details_ ? *details_ : noDetails(); }
+    Details& makeDetails();
+    static const Details& noDetails();
+
+    // What few classes have, made when first set: a quarter of a class that
+    // has none of it (measured on a million minimal classes).
+    std::unique_ptr<Details> details_;
 };
 
 }  // namespace kelvane

@@ -72,15 +72,15 @@ Category& Design::defineCategory(const String& name) {
     if (Category* const* placeholder = pending_.valueOf(key)) {
         Category* category = *placeholder;
         category->setPlaceholder(false);
-        categories_.bind(name, category);
+        categories_.bind(TextRef{&category->getName()}, category);
         pending_.unbind(key);
         return *category;
     }
-    if (Category* const* defined = categories_.valueOf(name)) return **defined;
+    if (Category* const* defined = categories_.valueOf(TextRef{&name})) return **defined;
     auto created = std::make_unique<Category>(name);
     Category& category = *created;
     unadopted_.emplace(&category, std::move(created));
-    categories_.bind(name, &category);
+    categories_.bind(TextRef{&category.getName()}, &category);
     return category;
 }
 
@@ -90,20 +90,20 @@ Class& Design::defineClass(const String& name, ClassType type) {
         Class* cls = kindCast<Class>(*placeholder);
         cls->setPlaceholder(false);
         cls->setClassType(type);
-        classes_.bind(name, cls);
+        classes_.bind(TextRef{&cls->getName()}, cls);
         pending_.unbind(key);
         return *cls;
     }
-    if (Class* const* defined = classes_.valueOf(name)) return **defined;
+    if (Class* const* defined = classes_.valueOf(TextRef{&name})) return **defined;
     auto created = std::make_unique<Class>(name, type);
     Class& cls = *created;
     unadopted_.emplace(&cls, std::move(created));
-    classes_.bind(name, &cls);
+    classes_.bind(TextRef{&cls.getName()}, &cls);
     return cls;
 }
 
 Category& Design::categoryReference(const String& name) {
-    if (Category* const* defined = categories_.valueOf(name)) return **defined;
+    if (Category* const* defined = categories_.valueOf(TextRef{&name})) return **defined;
     const String key = pendingKey(name, Category::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) return **placeholder;
     auto created = std::make_unique<Category>(name, true);
@@ -114,7 +114,7 @@ Category& Design::categoryReference(const String& name) {
 }
 
 Class& Design::classReference(const String& name) {
-    if (Class* const* defined = classes_.valueOf(name)) return **defined;
+    if (Class* const* defined = classes_.valueOf(TextRef{&name})) return **defined;
     const String key = pendingKey(name, Class::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) return *kindCast<Class>(*placeholder);
     auto created = std::make_unique<Class>(name, ClassType(ClassType::kClass), true);
@@ -125,12 +125,12 @@ Class& Design::classReference(const String& name) {
 }
 
 Category* Design::lookupCategory(const String& name) const {
-    Category* const* found = categories_.valueOf(name);
+    Category* const* found = categories_.valueOf(TextRef{&name});
     return found == nullptr ? nullptr : *found;
 }
 
 Class* Design::lookupClass(const String& name) const {
-    Class* const* found = classes_.valueOf(name);
+    Class* const* found = classes_.valueOf(TextRef{&name});
     return found == nullptr ? nullptr : *found;
 }
 

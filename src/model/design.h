@@ -2,6 +2,7 @@
 // categories, classes and associations are found, and forward references.
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -81,8 +82,24 @@ private:
     String name_{"<UNNAMED>"};
     std::unique_ptr<Category> root_;
     bool valid_ = true;
-    HashMap<Class*> classes_;
-    HashMap<Category*> categories_;
+    // A slot of an index by element name: the element gives the key, so a
+    // slot is two words instead of three (a million classes: 17 MB less).
+    template <typename T>
+    struct NamedSlot {
+        std::uint64_t tag = 0;
+        T* value = nullptr;
+
+        TextRef keyOf() const { return TextRef{&value->getName()}; }
+        void fill([[maybe_unused]] TextRef key, T* element) {
+            value = element;
+            assert(key == keyOf());
+        }
+    };
+    template <typename T>
+    using NameIndex = HashMap<T*, TextRef, KeyHasher, NamedSlot<T>>;
+
+    NameIndex<Class> classes_;
+    NameIndex<Category> categories_;
     HashMap<Association*> associations_;
     // Keyed by name followed by "Category" or "Class".
     HashMap<Category*> pending_;

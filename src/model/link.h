@@ -42,7 +42,7 @@ private:
     ObjectVisibility clientVisibility_{ObjectVisibility::kUnspecified};
     ContainmentType supplierContainment_{ContainmentType::kUnspecified};
     ObjectVisibility supplierVisibility_{ObjectVisibility::kUnspecified};
-    OwnedSortedCollection<Message> messages_{&nameLess<Message>, &nameKey<Message>};
+    OwnedSortedCollection<Message> messages_{kNameOrder<Message>};
 };
 
 }  // namespace kelvane

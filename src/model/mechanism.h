@@ -29,7 +29,7 @@ public:
     const OwnedSortedCollection<Object>& objects() const { return objects_; }
 
 private:
-    OwnedSortedCollection<Object> objects_{&nameLess<Object>, &nameKey<Object>};
+    OwnedSortedCollection<Object> objects_{kNameOrder<Object>};
     HashMap<Object*> objectIndex_;
 };
 

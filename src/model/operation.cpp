@@ -8,7 +8,7 @@
 namespace kelvane {
 
 Operation::Operation(String name)
-    : ModelObject(std::move(name)), parameters_(&nameLess<Parameter>, &nameKey<Parameter>) {
+    : ModelObject(std::move(name)), parameters_(kNameOrder<Parameter>) {
     setKind(kKind);
 }
 

@@ -8,8 +8,9 @@ namespace kelvane {
 
 RefObject::~RefObject() {
     // Before the own relationships go: one of them may be bound here.
-    for (Relationship* referrer : referrers_) referrer->supplier_ = nullptr;
-    referrers_.clear();
+    if (!referrers_) return;
+    for (Relationship* referrer : *referrers_) referrer->supplier_ = nullptr;
+    referrers_->clear();
 }
 
 void RefObject::accept(ElementVisitor& visitor) const { visitor.visitRefObject(*this); }
@@ -19,7 +20,8 @@ void RefObject::addReferrer(Relationship& relationship) {
     // A second supplier statement rebinds; the first supplier must not keep it.
     if (relationship.supplier_ != nullptr) relationship.supplier_->removeReferrer(relationship);
     relationship.supplier_ = this;
-    referrers_.push_back(&relationship);
+    if (!referrers_) referrers_ = std::make_unique<std::vector<Relationship*>>();
+    referrers_->push_back(&relationship);
 }
 
 void RefObject::removeReferrer(Relationship& relationship) {
@@ -29,8 +31,14 @@ void RefObject::removeReferrer(Relationship& relationship) {
         return;
     }
     relationship.supplier_ = nullptr;
-    auto it = std::find(referrers_.begin(), referrers_.end(), &relationship);
-    if (it != referrers_.end()) referrers_.erase(it);
+    if (!referrers_) return;
+    auto it = std::find(referrers_->begin(), referrers_->end(), &relationship);
+    if (it != referrers_->end()) referrers_->erase(it);
+}
+
+const std::vector<Relationship*>& RefObject::boundReferrers() const {
+    static const std::vector<Relationship*> none;
+    return referrers_ ? *referrers_ : none;
 }
 
 Relationship& RefObject::addRelationship(std::unique_ptr<Relationship> relationship) {

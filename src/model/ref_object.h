@@ -51,17 +51,19 @@ public:
 
 protected:
     // Relationships whose supplier is this element, in binding order.
-    const std::vector<Relationship*>& boundReferrers() const { return referrers_; }
+    const std::vector<Relationship*>& boundReferrers() const;
 
 private:
     String fileName_;
+    OwnedSortedCollection<Relationship> relationships_{kElementOrder<Relationship>};
+    // Kept for every supplier, not only for cross-referenced ones, so that no
+    // supplier can vanish under a relationship still pointing at it. Made by
+    // the first referrer: most elements are never a supplier.
+    std::unique_ptr<std::vector<Relationship*>> referrers_;
+    // Last, so that the small fields of derived classes fill their word.
     bool unit_ = false;
     bool loaded_ = false;
     bool placeholder_ = false;
-    OwnedSortedCollection<Relationship> relationships_{&elementLess<Relationship>, &elementKey<Relationship>};
-    // Kept for every supplier, not only for cross-referenced ones, so that no
-    // supplier can vanish under a relationship still pointing at it.
-    std::vector<Relationship*> referrers_;
 };
 
 // A RefObject that other elements name as supplier and that lists them.

@@ -7,7 +7,7 @@
 
 namespace kelvane {
 
-Role::Role(String name) : Relationship(std::move(name)), keyAttributes_(&nameLess<Attribute>, &nameKey<Attribute>) {
+Role::Role(String name) : Relationship(std::move(name)), keyAttributes_(kNameOrder<Attribute>) {
     setKind(kKind);
 }
 

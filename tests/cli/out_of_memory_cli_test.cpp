@@ -20,8 +20,8 @@
 namespace kelvane::cli {
 namespace {
 
-// About 150 MB: a run on small models fits, one on kBigClasses classes does not.
-const std::string kMemoryLimit = "ulimit -v 153600";
+// About 75 MB: a run on small models fits, one on kBigClasses classes does not.
+const std::string kMemoryLimit = "ulimit -v 76800";
 constexpr int kBigClasses = 400000;
 
 std::string modelOf(int classes) {
