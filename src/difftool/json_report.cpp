@@ -31,14 +31,14 @@ void JsonReportSink::line(const ReportLine& line) {
     json_.beginObject();
     switch (line.form) {
         case ReportLine::Form::kElement:
-            json_.member("type", "element");
+            json_.member("form", "element");
             json_.member("kind", line.kind);
             if (line.named) json_.member("name", line.name);
             json_.member("verb", line.verb);
             writeDetail(json_, line);
             break;
         case ReportLine::Form::kMoved:
-            json_.member("type", "element");
+            json_.member("form", "element");
             json_.member("kind", line.kind);
             json_.member("name", line.name);
             json_.member("verb", "Moved");
@@ -49,14 +49,14 @@ void JsonReportSink::line(const ReportLine& line) {
             json_.endObject();
             break;
         case ReportLine::Form::kPropertyChange:
-            json_.member("type", "property");
+            json_.member("form", "property");
             json_.member("property", line.property);
             json_.member("verb", "Changed");
             if (line.valueShown) json_.member("value", line.value);
             break;
         case ReportLine::Form::kItemAdded:
         case ReportLine::Form::kItemDeleted:
-            json_.member("type", "item");
+            json_.member("form", "item");
             json_.member("property", line.property);
             json_.member("item", line.item);
             json_.member("verb", line.form == ReportLine::Form::kItemAdded ? "Added" : "Deleted");
