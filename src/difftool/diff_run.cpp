@@ -189,7 +189,7 @@ std::string DiffRun::unitNote(const Side& oldSide, const Side& newSide) const {
     const std::uint64_t newUnits = unreadUnits(*models_.input);
     if (oldUnits == 0 && newUnits == 0) return "";
     return "unit categories not read: " + std::to_string(oldUnits) + " in " + oldSide.name + ", " +
-           std::to_string(newUnits) + " in " + newSide.name + " (--units reads them)";
+           std::to_string(newUnits) + " in " + newSide.name + "; --units reads them";
 }
 
 std::string DiffRun::header(const std::string& lines) const {
