@@ -9,6 +9,13 @@ namespace kelvane {
 inline constexpr std::string_view kDiffProgramName = "kelvane-diff";
 
 // `text` in single quotes, as GNU tools quote names in messages.
-inline std::string singleQuoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+inline std::string singleQuoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 
 }  // namespace kelvane

@@ -245,15 +245,33 @@ std::string diffHelpText() {
         "Compare two Tarvo design models and report how NEW differs from OLD.\n"
         "/dev/null as OLD or NEW is an empty model.\n"
         "\n";
+    constexpr std::size_t kHelpColumn = 30;
     for (const OptionSpec& spec : kOptions) {
         std::string left = "  ";
-        left += spec.shortName != 0 ? std::string("-") + spec.shortName + ", " : "    ";
-        left += "--" + std::string(spec.longName);
-        if (spec.argument == Argument::kRequired) left += "=" + std::string(spec.argumentName);
-        if (spec.argument == Argument::kOptional) left += "[=" + std::string(spec.argumentName) + "]";
-        if (left.size() < 30) left.resize(30, ' ');
-        else left += "\n" + std::string(30, ' ');
-        text += left + std::string(spec.help) + "\n";
+        if (spec.shortName != 0) {
+            left += '-';
+            left += spec.shortName;
+            left += ", ";
+        } else {
+            left += "    ";
+        }
+        left += "--";
+        left += spec.longName;
+        if (spec.argument != Argument::kNone) {
+            left += spec.argument == Argument::kRequired ? "=" : "[=";
+            left += spec.argumentName;
+            if (spec.argument == Argument::kOptional) left += ']';
+        }
+        // A long option takes a line of its own, its help below it.
+        if (left.size() < kHelpColumn) {
+            left.resize(kHelpColumn, ' ');
+        } else {
+            left += '\n';
+            left.append(kHelpColumn, ' ');
+        }
+        text += left;
+        text += spec.help;
+        text += '\n';
     }
     text +=
         "\n"

@@ -88,27 +88,21 @@ void JsonWriter::separate() {
     }
 }
 
-void JsonWriter::beginObject() {
+void JsonWriter::open(char bracket) {
     separate();
-    out_ << '{';
+    out_ << bracket;
     filled_.push_back(false);
 }
 
-void JsonWriter::endObject() {
+void JsonWriter::close(char bracket) {
     filled_.pop_back();
-    out_ << '}';
+    out_ << bracket;
 }
 
-void JsonWriter::beginArray() {
-    separate();
-    out_ << '[';
-    filled_.push_back(false);
-}
-
-void JsonWriter::endArray() {
-    filled_.pop_back();
-    out_ << ']';
-}
+void JsonWriter::beginObject() { open('{'); }
+void JsonWriter::endObject() { close('}'); }
+void JsonWriter::beginArray() { open('['); }
+void JsonWriter::endArray() { close(']'); }
 
 void JsonWriter::key(std::string_view name) {
     separate();

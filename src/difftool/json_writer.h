@@ -43,6 +43,8 @@ private:
     void write(std::uint64_t value) { number(value); }
     // Before a value: the comma after a sibling.
     void separate();
+    void open(char bracket);
+    void close(char bracket);
 
     std::ostream& out_;
     std::string buffer_;
