@@ -1,6 +1,5 @@
 #include "driver/comparison_run.h"
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,7 +10,6 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "driver/program_identity.h"
 #include "driver/reference_read.h"
@@ -80,41 +78,6 @@ void announceRead(const std::string& announcement, std::ostream& report, Notifie
     writeLine(report, announcement);
     notifier.logLine("+++ " + announcement);
 }
-
-// Models left to the end of the process stay reachable from here, so that a
-// leak check does not take them for lost.
-std::vector<std::unique_ptr<Design>>& modelsKeptUntilExit() {
-    static auto* kept = new std::vector<std::unique_ptr<Design>>();
-    return *kept;
-}
-
-// Owns the models of one run and hands them on as the run asked.
-class RunModels {
-public:
-    explicit RunModels(ModelRelease release)
-        : input(std::make_unique<Design>()), reference(std::make_unique<Design>()), release_(release) {}
-    ~RunModels() {
-        // A run that ends in an exception (out of memory) frees them here, so
-        // that its notice finds memory.
-        if (release_ != ModelRelease::kAtExit || std::uncaught_exceptions() > 0) return;
-        // Short of memory, the models are freed here instead.
-        try {
-            auto& kept = modelsKeptUntilExit();
-            kept.reserve(kept.size() + 2);
-            kept.push_back(std::move(input));
-            kept.push_back(std::move(reference));
-        } catch (const std::bad_alloc&) {
-        }
-    }
-    RunModels(const RunModels&) = delete;
-    RunModels& operator=(const RunModels&) = delete;
-
-    std::unique_ptr<Design> input;
-    std::unique_ptr<Design> reference;
-
-private:
-    ModelRelease release_;
-};
 
 }  // namespace
 

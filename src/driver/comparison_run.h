@@ -4,6 +4,7 @@
 
 #include "driver/notifier.h"
 #include "driver/report_file.h"
+#include "driver/run_models.h"
 #include "driver/run_settings.h"
 
 namespace kelvane {
@@ -18,10 +19,6 @@ struct RunOutcome {
     // not replace the report's target: an existing file then stays as it was.
     bool reportWritten = true;
 };
-
-// When the models a run read are freed: with the run, or only when the process
-// ends, which takes back their memory at once instead of element by element.
-enum class ModelRelease { kWithRun, kAtExit };
 
 // Reads both models named in `settings` and writes the comparison to `report`.
 RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifier& notifier,

@@ -1,6 +1,5 @@
 #include "driver/reference_read.h"
 
-#include <iostream>
 #include <system_error>
 
 #include "loader/tarvo_reader.h"
@@ -8,9 +7,13 @@
 
 namespace kelvane {
 
-ReferenceRead::ReferenceRead(Design& reference, std::ifstream& file, const ReadOptions& options,
+ReferenceRead::ReferenceRead(Design& reference, std::istream& file, const ReadOptions& options,
                              bool ahead)
-    : reference_(reference), file_(file), options_(options) {
+    : reference_(reference),
+      file_(file),
+      options_(options),
+      parserMessages_(*options.parserMessages),
+      errors_(*options.errors) {
     if (!ahead) return;
     options_.parserMessages = &output_.out();
     options_.errors = &output_.err();
@@ -33,7 +36,7 @@ void ReferenceRead::cancel() {
 bool ReferenceRead::finish() {
     if (!ahead_.valid()) return readDesign(reference_, file_, options_);
     const bool valid = ahead_.get();
-    output_.replay(std::cout, std::cerr);
+    output_.replay(parserMessages_, errors_);
     return valid;
 }
 

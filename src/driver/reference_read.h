@@ -6,8 +6,9 @@
 #pragma once
 
 #include <atomic>
-#include <fstream>
 #include <future>
+#include <istream>
+#include <ostream>
 
 #include "driver/captured_output.h"
 #include "reader/read_options.h"
@@ -18,8 +19,9 @@ class Design;
 
 class ReferenceRead {
 public:
-    // `file` is read by finish() when not read ahead; it may be opened until then.
-    ReferenceRead(Design& reference, std::ifstream& file, const ReadOptions& options, bool ahead);
+    // `file` is read by finish() when not read ahead; it may be opened until
+    // then. Messages go where `options` sends them, also when read ahead.
+    ReferenceRead(Design& reference, std::istream& file, const ReadOptions& options, bool ahead);
     ~ReferenceRead();
     ReferenceRead(const ReferenceRead&) = delete;
     ReferenceRead& operator=(const ReferenceRead&) = delete;
@@ -33,8 +35,10 @@ public:
 
 private:
     Design& reference_;
-    std::ifstream& file_;
+    std::istream& file_;
     ReadOptions options_;
+    std::ostream& parserMessages_;
+    std::ostream& errors_;
     CapturedOutput output_;
     std::atomic<bool> cancelled_{false};
     std::future<bool> ahead_;

@@ -48,4 +48,7 @@ void createFileIfMissing(const std::filesystem::path& path);
 // Whether the process may open `path` for reading, without opening it.
 bool mayOpenForReading(const std::string& path);
 
+// Whether the standard output is a terminal (and not a file or a pipe).
+bool standardOutputIsTerminal();
+
 }  // namespace kelvane

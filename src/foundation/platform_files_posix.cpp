@@ -72,4 +72,6 @@ void createFileIfMissing(const std::filesystem::path& path) {
 
 bool mayOpenForReading(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
+bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
 }  // namespace kelvane

@@ -1,6 +1,7 @@
 // The per-file map from view numbers (`@` n) to the element registered under
-// them, with the fixed capacity set by option -z: a capacity of registrations,
-// so a number registered again takes room although it is never found.
+// them, with the fixed capacity set by option -z (or none): a capacity of
+// registrations, so a number registered again takes room although it is never
+// found.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,8 @@ inline constexpr std::string_view kIdMapFull =
 class IdMap {
 public:
     static constexpr std::size_t kDefaultCapacity = 4000;
+    // Grows with the file: no registration is ever refused.
+    static constexpr std::size_t kUnbounded = SIZE_MAX;
 
     enum class AddResult { kAdded, kAlreadyRegistered, kFull };
 

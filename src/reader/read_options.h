@@ -21,7 +21,8 @@ struct ReadOptions {
     bool skipDiagrams = false;
     // Expands the file names of the units (option -p).
     PathMap pathMap{};
-    // Capacity of the per-file view-number map (option -z).
+    // Capacity of the per-file view-number map (option -z), or
+    // IdMap::kUnbounded.
     std::size_t dictionarySize = IdMap::kDefaultCapacity;
     // Parser messages ("Parser cannot continue: ...").
     std::ostream* parserMessages = &std::cout;

@@ -1,7 +1,5 @@
 #include "report/report_writer.h"
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "diagram/diagram.h"
@@ -15,6 +13,7 @@
 #include "model/ref_object.h"
 #include "model/relationship.h"
 #include "model/role.h"
+#include "report/text_report.h"
 
 namespace kelvane {
 
@@ -27,19 +26,30 @@ ReportDetails ReportDetails::forScope(ReportScope scope) {
     return {};
 }
 
-std::ostream& ReportContext::beginLine() {
-    const int blanks =
-        depth_ > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation : depth_ * kBlanksPerLevel;
-    if (blanks > 0) out_ << std::string(static_cast<std::size_t>(blanks), ' ');
-    return out_;
+ReportContext::ReportContext(std::ostream& out, ReportScope scope)
+    : ownedSink_(std::make_unique<TextReportSink>(out)),
+      sink_(*ownedSink_),
+      details_(ReportDetails::forScope(scope)) {}
+
+ReportContext::~ReportContext() = default;
+
+void ReportContext::emit(ReportLine line) {
+    line.depth = depth_;
+    sink_.line(line);
 }
 
 LineWriter::LineWriter(ReportContext& context, std::string_view verb, bool listContents)
     : context_(context), verb_(verb), listContents_(listContents) {}
 
-void LineWriter::writeLine(const ModelElement& element, std::string_view detail) {
-    context_.beginLine() << element.className() << " \"" << element.getName() << '"' << detail
-                         << ' ' << verb_ << '\n';
+void LineWriter::writeLine(const ModelElement& element, ReportLine::Detail detail,
+                           std::string_view detailText) {
+    ReportLine line;
+    line.kind = element.className();
+    line.name = element.getName().view();
+    line.detail = detail;
+    line.detailText = detailText;
+    line.verb = verb_;
+    context_.emit(line);
 }
 
 template <typename Collection>
@@ -48,28 +58,6 @@ void LineWriter::listNested(const Collection& items) {
     for (const auto* item : items) item->accept(*this);
 }
 
-namespace {
-
-std::string inParentheses(std::string_view text) {
-    std::string detail(" (");
-    detail += text;
-    detail += ')';
-    return detail;
-}
-
-std::string typeDetail(const String& type) { return " : " + type.str(); }
-
-// The supplier as the report names it: bound, its qualified label; else the
-// name the model file gave.
-std::string supplierDetail(const Relationship& relationship) {
-    const RefObject* supplier = relationship.supplier();
-    const String name =
-        supplier != nullptr ? supplier->qualifiedLabel() : relationship.supplierName();
-    return " to (" + name.str() + ")";
-}
-
-}  // namespace
-
 void LineWriter::visitRefObject(const RefObject& element) {
     ReportContext::Nested nested(context_);
     for (const Relationship* relationship : element.relationships())
@@ -77,16 +65,20 @@ void LineWriter::visitRefObject(const RefObject& element) {
 }
 
 void LineWriter::visitRelationship(const Relationship& element) {
-    writeLine(element, supplierDetail(element));
+    // The supplier as the report names it: bound, its qualified label; else
+    // the name the model file gave.
+    const RefObject* supplier = element.supplier();
+    const String name = supplier != nullptr ? supplier->qualifiedLabel() : element.supplierName();
+    writeLine(element, ReportLine::Detail::kTarget, name.view());
 }
 
 void LineWriter::visitCategory(const Category& element) {
-    writeLine(element, inParentheses(valueName(element.exportControl())));
+    writeLine(element, ReportLine::Detail::kExportControl, valueName(element.exportControl()));
     if (listContents_ && !element.relationships().empty()) listNested(element.relationships());
 }
 
 void LineWriter::visitClass(const Class& element) {
-    writeLine(element, inParentheses(valueName(element.exportControl())));
+    writeLine(element, ReportLine::Detail::kExportControl, valueName(element.exportControl()));
     if (!listContents_) return;
     if (!element.relationships().empty()) listNested(element.relationships());
     if (!element.attributes().empty()) listNested(element.attributes());
@@ -94,26 +86,26 @@ void LineWriter::visitClass(const Class& element) {
 }
 
 void LineWriter::visitAttribute(const Attribute& element) {
-    writeLine(element, typeDetail(element.type()));
+    writeLine(element, ReportLine::Detail::kType, element.type().view());
 }
 
-void LineWriter::visitOperation(const Operation& element) { writeLine(element, ""); }
+void LineWriter::visitOperation(const Operation& element) { writeLine(element); }
 
 void LineWriter::visitSemanticInfo(const SemanticInfo&) {}
 
 void LineWriter::visitParameter(const Parameter& element) {
-    writeLine(element, typeDetail(element.parameterType()));
+    writeLine(element, ReportLine::Detail::kType, element.parameterType().view());
 }
 
-void LineWriter::visitAssociation(const Association& element) { writeLine(element, ""); }
+void LineWriter::visitAssociation(const Association& element) { writeLine(element); }
 
 void LineWriter::visitRole(const Role& element) {
     const RefObject* roleClass = element.supplier();
     const String name = roleClass != nullptr ? roleClass->qualifiedName() : element.supplierName();
-    writeLine(element, typeDetail(name));
+    writeLine(element, ReportLine::Detail::kType, name.view());
 }
 
-void LineWriter::visitDiagram(const Diagram& element) { writeLine(element, ""); }
+void LineWriter::visitDiagram(const Diagram& element) { writeLine(element); }
 
 // Mechanisms with their objects, links and messages, and the diagrams with
 // their views are written in report_writer_diagrams.cpp.
@@ -163,22 +155,21 @@ public:
     }
 
     void visitPropertyChange(const PropertyChange& record) override {
-        std::ostream& out = context_.beginLine();
-        out << "Attribute <" << record.propertyName() << "> changed";
+        ReportLine line;
+        line.form = ReportLine::Form::kPropertyChange;
+        line.property = record.propertyName().view();
         // A documentation is often long and spans lines; only its change is told.
-        if (record.propertyName().view() != "Documentation")
-            out << " to \"" << record.inputText() << '"';
-        out << '\n';
+        line.valueShown = line.property != "Documentation";
+        line.value = record.inputText().view();
+        context_.emit(line);
     }
 
     void visitPropertyItemAdded(const PropertyItemAdded& record) override {
-        context_.beginLine() << "Attribute <" << record.propertyName() << "> \""
-                             << record.itemText() << "\" Added\n";
+        emitItem(ReportLine::Form::kItemAdded, record.propertyName(), record.itemText());
     }
 
     void visitPropertyItemDeleted(const PropertyItemDeleted& record) override {
-        context_.beginLine() << "Attribute <" << record.propertyName() << "> \""
-                             << record.itemText() << "\" Deleted\n";
+        emitItem(ReportLine::Form::kItemDeleted, record.propertyName(), record.itemText());
     }
 
     void visitElementDeleted(const ElementDeleted& record) override {
@@ -200,20 +191,29 @@ public:
 
     void visitElementMoved(const ElementMoved& record) override {
         const ModelElement& subject = *record.subject();
+        ReportLine line;
+        line.form = ReportLine::Form::kMoved;
+        line.kind = subject.className();
+        line.name = subject.getName().view();
         // A registered element always has an owner; without one the old place
         // is written empty rather than guessed.
-        const ModelElement* oldOwner = record.counterpart().owner();
-        std::ostream& out = context_.beginLine();
-        out << subject.className() << " \"" << subject.getName() << "\" relocated from ";
-        if (oldOwner != nullptr)
-            out << oldOwner->className() << " \"" << oldOwner->getName() << '"';
-        else
-            out << " \"\"";
-        out << '\n';
+        if (const ModelElement* oldOwner = record.counterpart().owner()) {
+            line.fromKind = oldOwner->className();
+            line.fromName = oldOwner->getName().view();
+        }
+        context_.emit(line);
         children_ = &record;
     }
 
 private:
+    void emitItem(ReportLine::Form form, const String& property, const String& item) {
+        ReportLine line;
+        line.form = form;
+        line.property = property.view();
+        line.item = item.view();
+        context_.emit(line);
+    }
+
     ReportContext& context_;
     const DifferenceGroup* children_ = nullptr;
 };
@@ -249,7 +249,12 @@ void writeRecord(ReportContext& context, const Difference& record) {
 }
 
 void writeDifferences(std::ostream& out, const DifferenceList& differences, ReportScope scope) {
-    ReportContext context(out, scope);
+    TextReportSink text(out);
+    writeDifferences(text, differences, scope);
+}
+
+void writeDifferences(ReportSink& sink, const DifferenceList& differences, ReportScope scope) {
+    ReportContext context(sink, scope);
     for (const Difference* record : differences.records()) writeRecord(context, *record);
 }
 

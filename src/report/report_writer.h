@@ -2,11 +2,13 @@
 // per record or element, and the contents of added elements.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string_view>
 
 #include "element/difference.h"
 #include "element/element_visitor.h"
+#include "report/report_line.h"
 #include "report/report_scope.h"
 
 namespace kelvane {
@@ -20,19 +22,20 @@ struct ReportDetails {
     static ReportDetails forScope(ReportScope scope);
 };
 
-// The state of one report being written: where it goes, how deep the current
-// line is nested and which details it shows.
+// The state of one report being written: where its lines go, how deep the
+// current line is nested and which details it shows.
 class ReportContext {
 public:
-    static constexpr int kBlanksPerLevel = 3;
-    // Deeper lines are still written, indented no further.
-    static constexpr int kMaxIndentation = 255;
+    // As indented text.
+    ReportContext(std::ostream& out, ReportScope scope);
+    ReportContext(ReportSink& sink, ReportScope scope)
+        : sink_(sink), details_(ReportDetails::forScope(scope)) {}
+    ~ReportContext();
+    ReportContext(const ReportContext&) = delete;
+    ReportContext& operator=(const ReportContext&) = delete;
 
-    ReportContext(std::ostream& out, ReportScope scope)
-        : out_(out), details_(ReportDetails::forScope(scope)) {}
-
-    // Writes the indentation of the current depth and returns the stream.
-    std::ostream& beginLine();
+    // Hands `line` to the sink at the current depth.
+    void emit(ReportLine line);
     int depth() const { return depth_; }
     const ReportDetails& details() const { return details_; }
 
@@ -52,7 +55,8 @@ public:
     };
 
 private:
-    std::ostream& out_;
+    std::unique_ptr<ReportSink> ownedSink_;
+    ReportSink& sink_;
     ReportDetails details_;
     int depth_ = 0;
 };
@@ -96,7 +100,8 @@ protected:
     const ReportDetails& details() const { return context_.details(); }
 
 private:
-    void writeLine(const ModelElement& element, std::string_view detail);
+    void writeLine(const ModelElement& element, ReportLine::Detail detail = ReportLine::Detail::kNone,
+                   std::string_view detailText = {});
     // Each element of `items` through its own accept, one level deeper.
     template <typename Collection>
     void listNested(const Collection& items);
@@ -134,6 +139,8 @@ public:
 void writeRecord(ReportContext& context, const Difference& record);
 // Every record of the list in order, starting at depth 0.
 void writeDifferences(std::ostream& out, const DifferenceList& differences,
+                      ReportScope scope = ReportScope::Default);
+void writeDifferences(ReportSink& sink, const DifferenceList& differences,
                       ReportScope scope = ReportScope::Default);
 
 }  // namespace kelvane

@@ -12,14 +12,14 @@
 namespace kelvane {
 
 void LineWriter::visitMechanism(const Mechanism& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_) return;
     ReportContext::Nested nested(context_);
     for (const Object* object : element.objects()) object->accept(*this);
 }
 
 void LineWriter::visitObject(const Object& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_) return;
     ReportContext::Nested nested(context_);
     for (const Relationship* link : element.relationships()) link->accept(*this);
@@ -32,32 +32,32 @@ void LineWriter::visitLink(const Link& element) {
     for (const Message* message : element.messages()) message->accept(*this);
 }
 
-void LineWriter::visitMessage(const Message& element) { writeLine(element, ""); }
+void LineWriter::visitMessage(const Message& element) { writeLine(element); }
 
 // An added diagram lists its views only where the report scope details its kind.
 void LineWriter::visitClassDiagram(const ClassDiagram& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_ || !details().classDiagrams) return;
     ReportContext::Nested nested(context_);
     for (const View* view : element.views()) view->accept(*this);
 }
 
 void LineWriter::visitObjectDiagram(const ObjectDiagram& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_ || !details().objectDiagrams) return;
     ReportContext::Nested nested(context_);
     for (const View* view : element.views()) view->accept(*this);
 }
 
 void LineWriter::visitInteractionDiagram(const InteractionDiagram& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_ || !details().interactionDiagrams) return;
     ReportContext::Nested nested(context_);
     for (const View* view : element.views()) view->accept(*this);
 }
 
 void LineWriter::visitComponentView(const ComponentView& element) {
-    writeLine(element, "");
+    writeLine(element);
     if (!listContents_) return;
     ReportContext::Nested nested(context_);
     for (const RelationView* line : element.relationViews()) line->accept(*this);
@@ -71,13 +71,13 @@ void LineWriter::visitListedComponentView(const ListedComponentView& element) {
 void LineWriter::visitObjectIcon(const ObjectIcon& element) { visitComponentView(element); }
 
 void LineWriter::visitRelationView(const RelationView& element) {
-    std::string detail(" to ");
-    if (const ComponentView* supplier = element.supplier()) {
-        detail += '(';
-        detail += supplier->label().view();
-        detail += ')';
+    const ComponentView* supplier = element.supplier();
+    if (supplier == nullptr) {
+        writeLine(element, ReportLine::Detail::kOpenTarget);
+        return;
     }
-    writeLine(element, detail);
+    const String label = supplier->label();
+    writeLine(element, ReportLine::Detail::kTarget, label.view());
 }
 
 void LineWriter::visitLinkIcon(const LinkIcon& element) {
@@ -87,11 +87,15 @@ void LineWriter::visitLinkIcon(const LinkIcon& element) {
     for (const MessageIcon* message : element.messages()) message->accept(*this);
 }
 
-void LineWriter::visitMessageIcon(const MessageIcon& element) { writeLine(element, ""); }
+void LineWriter::visitMessageIcon(const MessageIcon& element) { writeLine(element); }
 
 // Notes all share one name, so their line shows none.
 void LineWriter::visitNote(const Note& element) {
-    context_.beginLine() << element.className() << "  " << verb_ << '\n';
+    ReportLine line;
+    line.kind = element.className();
+    line.named = false;
+    line.verb = verb_;
+    context_.emit(line);
 }
 
 }  // namespace kelvane

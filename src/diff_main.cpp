@@ -1,0 +1,3 @@
+#include "difftool/diff_program.h"
+
+int main(int argc, char** argv) { return kelvane::runDiffProgram(argc, argv); }

@@ -1,0 +1,21 @@
+// The words kelvane-diff's messages share: its name, and a quoted text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+inline constexpr std::string_view kDiffProgramName = "kelvane-diff";
+
+// `text` in single quotes, as GNU tools quote names in messages.
+inline std::string singleQuoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
+}  // namespace kelvane

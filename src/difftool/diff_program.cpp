@@ -1,0 +1,49 @@
+#include "difftool/diff_program.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "difftool/diff_messages.h"
+#include "difftool/diff_options.h"
+#include "difftool/diff_run.h"
+#include "driver/process_setup.h"
+#include "driver/program_identity.h"
+#include "foundation/platform_files.h"
+
+namespace kelvane {
+namespace {
+
+// NO_COLOR set and not empty asks for no colour (no-color.org).
+bool colourRefused() {
+    const char* value = std::getenv("NO_COLOR");
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+int runDiffProgram(int argc, char** argv) {
+    prepareProcess();
+    // Only C++ streams write to the standard streams here.
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const DiffCommandLine commandLine = parseDiffCommandLine(arguments);
+    switch (commandLine.action) {
+        case DiffCommandLine::Action::kHelp:
+            std::cout << diffHelpText() << std::flush;
+            return std::cout ? kDiffIdentical : kDiffTrouble;
+        case DiffCommandLine::Action::kVersion:
+            std::cout << kDiffProgramName << ' ' << identity::kVersion << '\n' << std::flush;
+            return std::cout ? kDiffIdentical : kDiffTrouble;
+        case DiffCommandLine::Action::kError:
+            std::cerr << kDiffProgramName << ": " << commandLine.error << '\n'
+                      << "Try '" << kDiffProgramName << " --help' for more information.\n";
+            return kDiffTrouble;
+        case DiffCommandLine::Action::kRun: break;
+    }
+    return runDiff(commandLine.settings, std::cout, std::cerr,
+                   standardOutputIsTerminal() && !colourRefused());
+}
+
+}  // namespace kelvane

@@ -1,0 +1,15 @@
+// The unit categories of a model whose contents were not read: a comparison
+// that says nothing of them may still hide differences there.
+#pragma once
+
+#include <cstdint>
+
+namespace kelvane {
+
+class Design;
+
+// Categories anywhere in the tree that are stored in a unit file of their own
+// and were not loaded.
+std::uint64_t unreadUnits(const Design& design);
+
+}  // namespace kelvane

@@ -1,0 +1,29 @@
+// The two models of a comparison run and when their memory goes back.
+#pragma once
+
+#include <memory>
+
+#include "model/design.h"
+
+namespace kelvane {
+
+// When the models a run read are freed: with the run, or only when the process
+// ends, which takes back their memory at once instead of element by element.
+enum class ModelRelease { kWithRun, kAtExit };
+
+// Owns the models of one run and hands them on as the run asked.
+class RunModels {
+public:
+    explicit RunModels(ModelRelease release);
+    ~RunModels();
+    RunModels(const RunModels&) = delete;
+    RunModels& operator=(const RunModels&) = delete;
+
+    std::unique_ptr<Design> input;
+    std::unique_ptr<Design> reference;
+
+private:
+    ModelRelease release_;
+};
+
+}  // namespace kelvane

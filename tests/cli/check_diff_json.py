@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Checks a JSON output of kelvane-diff: valid under the schema and, when the
+text output of the same comparison is given, the same lines in the same order.
+
+    check_diff_json.py SCHEMA JSON [TEXT]
+
+Exit status 0 when it holds, 1 when not (the reason on standard error), 77
+when python3-jsonschema is missing."""
+import codecs
+import json
+import sys
+
+try:
+    import jsonschema
+except ImportError:
+    sys.exit(77)
+
+# Bytes of the text that are no UTF-8 read as Latin-1, as the JSON writes them.
+codecs.register_error("latin1bytes", lambda e: ("".join(chr(b) for b in e.object[e.start:e.end]), e.end))
+
+
+def render(nodes, depth, out):
+    for node in nodes:
+        if node["form"] == "property":
+            text = "Attribute <%s> changed" % node["property"]
+            if "value" in node:
+                text += ' to "%s"' % node["value"]
+        elif node["form"] == "item":
+            text = 'Attribute <%s> "%s" %s' % (node["property"], node["item"], node["verb"])
+        elif node["verb"] == "Moved":
+            text = '%s "%s" relocated from %s "%s"' % (
+                node["kind"], node["name"], node["from"]["kind"], node["from"]["name"])
+        else:
+            text = node["kind"] + (' "%s"' % node["name"] if "name" in node else " ")
+            if "exportControl" in node:
+                text += " (%s)" % node["exportControl"]
+            if "type" in node:
+                text += " : " + node["type"]
+            if "target" in node:
+                text += " to " + ("(%s)" % node["target"] if node["target"] is not None else "")
+            text += " " + node["verb"]
+        out.append(" " * min(depth * 3, 255) + text)
+        render(node["children"], depth + 1, out)
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8") as f:
+        schema = json.load(f)
+    with open(sys.argv[2], "rb") as f:
+        document = json.loads(f.read().decode("utf-8"))
+    try:
+        jsonschema.validate(document, schema, cls=jsonschema.Draft202012Validator)
+    except jsonschema.ValidationError as error:
+        print("invalid: %s" % error.message, file=sys.stderr)
+        return 1
+    if len(sys.argv) > 3:
+        with open(sys.argv[3], "rb") as f:
+            # The header line first, then the report.
+            expected = f.read().decode("utf-8", "latin1bytes").split("\n")[1:-1]
+        lines = []
+        render(document.get("differences", []), 0, lines)
+        if document["identical"]:
+            lines.insert(0, "Models are identical")
+        if lines != expected:
+            for number, (got, want) in enumerate(zip(lines + [""] * len(expected), expected + [""] * len(lines))):
+                if got != want:
+                    print("line %d: JSON gives %r, text has %r" % (number + 2, got, want), file=sys.stderr)
+                    break
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
