@@ -6,7 +6,8 @@ namespace kelvane {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::ios::openmode kWriteMode = std::ios::out | std::ios::trunc | std::ios::binary;
+// A text file: its lines end as the platform's do (CR LF on Windows).
+constexpr std::ios::openmode kWriteMode = std::ios::out | std::ios::trunc;
 // As many links as the system itself follows before it gives up.
 constexpr int kMaxLinkHops = 40;
 // Leaves room for the unique part within the longest file name a folder takes.
@@ -69,10 +70,9 @@ bool ReportFile::commit() {
     stream_.close();
     written = written && !stream_.fail();
     if (temporary_) {
-        std::error_code error;
-        fs::rename(*temporary_, target_, error);
-        if (error) {
-            fs::remove(*temporary_, error);
+        if (!replaceFile(*temporary_, target_)) {
+            std::error_code ignored;
+            fs::remove(*temporary_, ignored);
             written = false;
         }
         temporary_.reset();

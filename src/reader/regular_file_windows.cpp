@@ -1,0 +1,42 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <utility>
+
+#include "reader/regular_file.h"
+
+namespace kelvane {
+
+// Windows opens without waiting whatever a path names; only a file on a disk
+// (not a pipe, a console or a device such as NUL or CON) is read.
+std::optional<RegularFile> RegularFile::open(const std::string& path) {
+    const int descriptor = ::_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) return std::nullopt;
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    const std::optional<FileIdentity> identity = descriptorIdentity(descriptor);
+    if (GetFileType(handle) != FILE_TYPE_DISK || !identity) {
+        ::_close(descriptor);
+        return std::nullopt;
+    }
+    return RegularFile(descriptor, *identity);
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), identity_(other.identity_) {}
+
+RegularFile::~RegularFile() {
+    if (descriptor_ >= 0) ::_close(descriptor_);
+}
+
+std::string RegularFile::readAll() {
+    std::string text;
+    char chunk[64 * 1024];
+    for (;;) {
+        const int count = ::_read(descriptor_, chunk, sizeof chunk);
+        if (count <= 0) return text;
+        text.append(chunk, static_cast<std::size_t>(count));
+    }
+}
+
+}  // namespace kelvane
