@@ -54,6 +54,14 @@ bool ReportFile::open(const std::string& name) {
 }
 
 bool ReportFile::openBeside(const fs::path& target, const fs::file_status& status) {
+    // A name under which no file can be made (too long for the system, in a
+    // missing folder) fails now, not when the report is put in place; the
+    // empty file stands there until then, as after a run that fails early.
+    if (status.type() == fs::file_type::not_found) {
+        createFileIfMissing(target);
+        std::error_code error;
+        if (!fs::exists(target, error)) return false;
+    }
     const fs::perms perms =
         fs::is_regular_file(status) ? status.permissions() : newFilePermissions();
     const std::string name = target.filename().string().substr(0, kMaxNameInTemporary);

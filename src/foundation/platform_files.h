@@ -57,7 +57,8 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 // Whether the process may open `path` for reading, without opening it.
 bool mayOpenForReading(const std::string& path);
 
-// Whether the standard output is a terminal (and not a file or a pipe).
+// Whether the standard output is a terminal (and not a file or a pipe). On
+// Windows, a console that takes escape sequences: they are turned on.
 bool standardOutputIsTerminal();
 
 }  // namespace kelvane
