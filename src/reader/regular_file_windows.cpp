@@ -2,8 +2,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <utility>
-
 #include "reader/regular_file.h"
 
 namespace kelvane {
@@ -20,23 +18,6 @@ std::optional<RegularFile> RegularFile::open(const std::string& path) {
         return std::nullopt;
     }
     return RegularFile(descriptor, *identity);
-}
-
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), identity_(other.identity_) {}
-
-RegularFile::~RegularFile() {
-    if (descriptor_ >= 0) ::_close(descriptor_);
-}
-
-std::string RegularFile::readAll() {
-    std::string text;
-    char chunk[64 * 1024];
-    for (;;) {
-        const int count = ::_read(descriptor_, chunk, sizeof chunk);
-        if (count <= 0) return text;
-        text.append(chunk, static_cast<std::size_t>(count));
-    }
 }
 
 }  // namespace kelvane
