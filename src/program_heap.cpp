@@ -1,5 +1,6 @@
 // The executable's operator new and delete: small objects from one
 // SmallObjectHeap, everything else from malloc.
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -31,10 +32,22 @@ void* allocate(std::size_t size) noexcept {
     return p;
 }
 
+bool overAligned(std::align_val_t align) {
+    return static_cast<std::size_t>(align) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+}
+
+// Not every C library has aligned_alloc: an over-aligned block lies inside a
+// larger one from malloc, whose start is kept just before it.
 void* allocate(std::size_t size, std::align_val_t align) noexcept {
+    if (!overAligned(align)) return allocate(size);
     const auto a = static_cast<std::size_t>(align);
-    if (a <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return allocate(size);
-    return std::aligned_alloc(a, (size + a) / a * a);  // a multiple of a, never 0
+    if (size > SIZE_MAX - a - sizeof(void*)) return nullptr;
+    void* block = std::malloc(size + a + sizeof(void*));
+    if (block == nullptr) return nullptr;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block) + sizeof(void*);
+    void** aligned = reinterpret_cast<void**>((start + a - 1) & ~(a - 1));
+    aligned[-1] = block;
+    return aligned;
 }
 
 void* allocateOrThrow(std::size_t size) {
@@ -49,6 +62,11 @@ void* allocateOrThrow(std::size_t size, std::align_val_t align) {
 
 void release(void* p) noexcept {
     if (p != nullptr && !program.heap.deallocate(cache, p)) std::free(p);
+}
+
+void release(void* p, std::align_val_t align) noexcept {
+    if (!overAligned(align)) return release(p);
+    if (p != nullptr) std::free(static_cast<void**>(p)[-1]);
 }
 
 }  // namespace
@@ -72,9 +90,13 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete(void* p, std::size_t) noexcept { release(p); }
 void operator delete[](void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t align) noexcept { release(p, align); }
+void operator delete[](void* p, std::align_val_t align) noexcept { release(p, align); }
+void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { release(p, align); }
+void operator delete[](void* p, std::size_t, std::align_val_t align) noexcept { release(p, align); }
+void operator delete(void* p, std::align_val_t align, const std::nothrow_t&) noexcept {
+    release(p, align);
+}
+void operator delete[](void* p, std::align_val_t align, const std::nothrow_t&) noexcept {
+    release(p, align);
+}

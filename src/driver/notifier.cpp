@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/message_box.h"
 #include "driver/program_identity.h"
 
 namespace kelvane {
@@ -14,9 +15,11 @@ void Notifier::notify(std::string_view text, std::string_view title, int style) 
     box(text, title, style);
 }
 
-void Notifier::box(std::string_view text, std::string_view title, int) {
-    // The title in brackets stands where a window caption would; the text
-    // follows unchanged so that it can be matched by scripts.
+void Notifier::box(std::string_view text, std::string_view title, int style) {
+    if (showMessageBox(text, title, style)) return;
+    // Where no box can be shown, the title in brackets stands where a window
+    // caption would; the text follows unchanged so that it can be matched by
+    // scripts.
     terminal_ << '[' << title << "] " << text << '\n' << std::flush;
 }
 

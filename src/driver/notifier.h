@@ -1,5 +1,6 @@
-// Notices to the user: a message box where the platform has one (here a
-// titled block on standard error), or a line in the log in batch mode.
+// Notices to the user: a message box where the platform has one (elsewhere,
+// or with no desktop, a titled block on standard error), or a line in the log
+// in batch mode.
 #pragma once
 
 #include <ostream>

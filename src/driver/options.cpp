@@ -34,10 +34,11 @@ long parseDictionarySize(std::string_view text) {
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // Stops at INT_MAX before it can overflow: long may be no wider than int (Windows).
     long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < INT_MAX) value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) value = INT_MAX;
+        const int digit = text[i] - '0';
+        value = value <= (INT_MAX - digit) / 10 ? value * 10 + digit : INT_MAX;
     }
     return negative ? -value : value;
 }

@@ -6,7 +6,8 @@ namespace kelvane {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::ios::openmode kWriteMode = std::ios::out | std::ios::trunc | std::ios::binary;
+// A text file: its lines end as the platform's do (CR LF on Windows).
+constexpr std::ios::openmode kWriteMode = std::ios::out | std::ios::trunc;
 // As many links as the system itself follows before it gives up.
 constexpr int kMaxLinkHops = 40;
 // Leaves room for the unique part within the longest file name a folder takes.
@@ -53,6 +54,14 @@ bool ReportFile::open(const std::string& name) {
 }
 
 bool ReportFile::openBeside(const fs::path& target, const fs::file_status& status) {
+    // A name under which no file can be made (too long for the system, in a
+    // missing folder) fails now, not when the report is put in place; the
+    // empty file stands there until then, as after a run that fails early.
+    if (status.type() == fs::file_type::not_found) {
+        createFileIfMissing(target);
+        std::error_code error;
+        if (!fs::exists(target, error)) return false;
+    }
     const fs::perms perms =
         fs::is_regular_file(status) ? status.permissions() : newFilePermissions();
     const std::string name = target.filename().string().substr(0, kMaxNameInTemporary);
@@ -69,10 +78,9 @@ bool ReportFile::commit() {
     stream_.close();
     written = written && !stream_.fail();
     if (temporary_) {
-        std::error_code error;
-        fs::rename(*temporary_, target_, error);
-        if (error) {
-            fs::remove(*temporary_, error);
+        if (!replaceFile(*temporary_, target_)) {
+            std::error_code ignored;
+            fs::remove(*temporary_, ignored);
             written = false;
         }
         temporary_.reset();

@@ -24,7 +24,8 @@ int runProgram(int argc, char** argv) {
     }
 
     RunSettings settings;
-    std::ofstream log(std::string(identity::kLogFileName), std::ios::out | std::ios::app | std::ios::binary);
+    // A text file, appended to: CR LF line ends on Windows, as its other text files have.
+    std::ofstream log(std::string(identity::kLogFileName), std::ios::out | std::ios::app);
     if (!log) {
         notifier.box("Error: cannot open log file", "Error", kStyleStop);
         return 2;

@@ -22,6 +22,10 @@ struct FileIdentity {
 // no such file or it cannot be examined.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
 
+// The identity of the file open on the C library's `descriptor`; none when
+// it cannot be examined.
+std::optional<FileIdentity> descriptorIdentity(int descriptor);
+
 // Opens the standard input, output and error onto the null device where they
 // are closed, so that no file opened later takes their place and receives
 // what is meant for them.
@@ -45,10 +49,16 @@ std::filesystem::perms newFilePermissions();
 // something is there already.
 void createFileIfMissing(const std::filesystem::path& path);
 
+// Puts the file `from` in the place of `to` in one step, replacing a file
+// there: a reader of `to` sees the old file or the new one, never a mix. Both
+// are in one folder. False when the system refuses.
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Whether the process may open `path` for reading, without opening it.
 bool mayOpenForReading(const std::string& path);
 
-// Whether the standard output is a terminal (and not a file or a pipe).
+// Whether the standard output is a terminal (and not a file or a pipe). On
+// Windows, a console that takes escape sequences: they are turned on.
 bool standardOutputIsTerminal();
 
 }  // namespace kelvane

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "foundation/platform_files.h"
@@ -14,11 +15,25 @@
 
 namespace kelvane {
 
+namespace {
+
+FileIdentity identityOf(const struct stat& status) {
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
+}  // namespace
+
 std::optional<FileIdentity> fileIdentity(const std::string& path) {
     struct stat status;
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino)};
+    return identityOf(status);
+}
+
+std::optional<FileIdentity> descriptorIdentity(int descriptor) {
+    struct stat status;
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    return identityOf(status);
 }
 
 void openClosedStandardDescriptors() {
@@ -68,6 +83,10 @@ std::filesystem::perms newFilePermissions() {
 void createFileIfMissing(const std::filesystem::path& path) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (descriptor >= 0) close(descriptor);
+}
+
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool mayOpenForReading(const std::string& path) { return access(path.c_str(), R_OK) == 0; }

@@ -1,6 +1,8 @@
 #include "foundation/small_object_heap.h"
 
-#include <sys/mman.h>
+#include <thread>
+
+#include "foundation/address_space.h"
 
 namespace kelvane {
 
@@ -8,30 +10,34 @@ namespace {
 
 constexpr std::size_t kSmallestReserve = 256 * 1024 * 1024;
 
-void* map(std::size_t size) {
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
-}
+// Two threads meet here at most once, at their first allocations.
+class FlagLock {
+public:
+    explicit FlagLock(std::atomic_flag& flag) : flag_(flag) {
+        while (flag_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~FlagLock() { flag_.clear(std::memory_order_release); }
+    FlagLock(const FlagLock&) = delete;
+    FlagLock& operator=(const FlagLock&) = delete;
+
+private:
+    std::atomic_flag& flag_;
+};
 
 }  // namespace
 
 void SmallObjectHeap::adviseHugePages(void* p, std::size_t size) {
-#if defined(MADV_HUGEPAGE)
     const auto start = (reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(p) + size) & ~(kHugePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)size;
-#endif
+    if (end > start) adviseHugePageRange(reinterpret_cast<void*>(start), end - start);
 }
 
 SmallObjectHeap::~SmallObjectHeap() {
-    if (mapping_ != nullptr) munmap(mapping_, mappingSize_);
+    if (mapping_ != nullptr) releaseAddressSpace(mapping_, mappingSize_);
 }
 
 bool SmallObjectHeap::reserve() {
-    std::lock_guard lock(reserving_);
+    FlagLock lock(reserving_);
     if (limit_.load(std::memory_order_relaxed) != 0) return true;
     if (refused_) return false;
     // A system with strict overcommit or an address-space limit refuses a
@@ -39,7 +45,11 @@ bool SmallObjectHeap::reserve() {
     for (std::size_t size = reserve_;; size /= 2) {
         const std::size_t spans = size / kSpan;
         const std::size_t total = spans + kHugePage + spans * kSpan;
-        void* mapping = spans == 0 ? nullptr : map(total);
+        void* mapping = spans == 0 ? nullptr : reserveAddressSpace(total);
+        if (mapping != nullptr && !commitAddressSpace(mapping, spans)) {
+            releaseAddressSpace(mapping, total);
+            mapping = nullptr;
+        }
         if (mapping == nullptr) {
             if (size / 2 < kSmallestReserve) break;
             continue;
@@ -66,8 +76,10 @@ bool SmallObjectHeap::refill(Cache& cache, int c) {
     if (limit_.load(std::memory_order_acquire) == 0 && !reserve()) return false;
     const std::size_t span = nextSpan_.fetch_add(1, std::memory_order_relaxed);
     if (span >= limit_.load(std::memory_order_relaxed) / kSpan) return false;
-    classes_[span] = static_cast<std::uint8_t>(c);
     char* first = reinterpret_cast<char*>(base_.load(std::memory_order_relaxed) + span * kSpan);
+    // A span the system cannot back is lost; the caller falls back to malloc.
+    if (!commitAddressSpace(first, kSpan)) return false;
+    classes_[span] = static_cast<std::uint8_t>(c);
     cache.next[c] = first;
     cache.end[c] = first + kSpan / sizeOf(c) * sizeOf(c);
     return true;

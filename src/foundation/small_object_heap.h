@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace kelvane {
 
@@ -89,7 +88,9 @@ private:
     bool reserve();
 
     std::size_t reserve_;
-    std::mutex reserving_;
+    // Held while the range is reserved, once; a flag rather than a mutex, which
+    // is not constant-initialised with every thread library.
+    std::atomic_flag reserving_;
     bool refused_ = false;
     std::atomic<std::uintptr_t> base_{0};
     std::atomic<std::size_t> limit_{0};

@@ -66,8 +66,10 @@ std::string cannotOpenUnit(const std::string& path) {
            "\n*** Could not open file : \"" + path + "\"\n*** Cannot continue - aborting parse...\n";
 }
 
-const std::string kLong(100000, 'a');
-const std::string kLongDigits(100000, '9');
+// Windows takes command lines of at most 32,767 characters.
+constexpr std::size_t kLongSize = kWindowsPrograms ? 10000 : 100000;
+const std::string kLong(kLongSize, 'a');
+const std::string kLongDigits(kLongSize, '9');
 
 struct BadCase {
     const char* title;
@@ -176,12 +178,14 @@ TEST(BadInputCli, UnitPathsNamingNoRegularFileCannotBeOpened) {
         std::string path;
         std::string setup;
     };
-    const Case cases[] = {
-        {"FIFO nobody writes", "fifo", "mkfifo fifo"},
-        {"endless device", "/dev/zero", ""},
-        // The run itself holds the writing end, so no end of file ever comes.
-        {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
-    };
+    const std::vector<Case> cases =
+        kWindowsPrograms ? std::vector<Case>{{"null device", "NUL", ""}, {"console", "CON", ""}}
+                         : std::vector<Case>{
+                               {"FIFO nobody writes", "fifo", "mkfifo fifo"},
+                               {"endless device", "/dev/zero", ""},
+                               // The run itself holds the writing end, so no end of file ever comes.
+                               {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
+                           };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Sandbox box;

@@ -27,6 +27,25 @@ std::string readWhole(const std::string& path) {
     return text.str();
 }
 
+// The text of a Windows build's output as on POSIX: CR LF as LF. When
+// `strict`, an LF without its CR is marked so that no comparison passes.
+std::string posixLines(const std::string& text, bool strict) {
+    if (!kWindowsPrograms) return text;
+    std::string lines;
+    lines.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            if (!lines.empty() && lines.back() == '\r') {
+                lines.pop_back();
+            } else if (strict) {
+                lines += "[LF without CR]";
+            }
+        }
+        lines += c;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string testData(const std::string& relative) {
@@ -60,7 +79,9 @@ void Sandbox::write(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
 }
 
-std::string Sandbox::read(const std::string& name) const { return readWhole((dir_ / name).string()); }
+std::string Sandbox::read(const std::string& name) const { return posixLines(readBytes(name), false); }
+
+std::string Sandbox::readBytes(const std::string& name) const { return readWhole((dir_ / name).string()); }
 
 bool Sandbox::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
@@ -78,8 +99,10 @@ RunResult Sandbox::runProgram(const std::string& program, const std::vector<std:
     int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = read(".stdout");
-    result.err = read(".stderr");
+    // Other programs (git running kelvane-diff) may mix their own lines in.
+    const bool ours = program == KELVANE_BINARY || program == KELVANE_DIFF_BINARY;
+    result.out = posixLines(readBytes(".stdout"), ours);
+    result.err = posixLines(readBytes(".stderr"), ours);
     std::filesystem::remove(dir_ / ".stdout");
     std::filesystem::remove(dir_ / ".stderr");
     return result;

@@ -8,6 +8,21 @@
 
 namespace kelvane::cli {
 
+// True when the programs under test are a Windows build's, run under Wine (the
+// build option KELVANE_WINDOWS_PROGRAMS). Their text files and streams have
+// CR LF line ends, which the runs and reads below turn into LF.
+#if defined(KELVANE_WINDOWS_PROGRAMS)
+inline constexpr bool kWindowsPrograms = true;
+#else
+inline constexpr bool kWindowsPrograms = false;
+#endif
+
+// Leaves out a test of what only a POSIX system has (FIFOs, /dev, descriptors
+// closed by a shell, ulimit, symbolic links, permission bits) when the programs
+// are the Windows build's.
+#define KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(why) \
+    if (::kelvane::cli::kWindowsPrograms) GTEST_SKIP() << (why)
+
 struct RunResult {
     int status = -1;
     std::string out;
@@ -31,9 +46,13 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
     void write(const std::string& name, const std::string& content) const;
+    // The file's text, with CR LF as LF when the programs are the Windows build's.
     std::string read(const std::string& name) const;
+    // The file's bytes as they are.
+    std::string readBytes(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Runs kelvane. Arguments are passed as they are, each quoted for the shell.
+    // Runs kelvane. What a Windows build prints must end its lines with CR LF:
+    // a bare LF comes back marked "[LF without CR]". Arguments are passed as they are, each quoted for the shell.
     // `setup`, when given, are shell commands run first in the same shell
     // (limits, traps).
     RunResult run(const std::vector<std::string>& args, const std::string& setup = "") const;

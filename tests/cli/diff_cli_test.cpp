@@ -241,6 +241,10 @@ TEST(DiffCli, ColourOnATerminalOrOnRequest) {
         const std::string command = std::string(KELVANE_DIFF_BINARY) + " " + colour + " old.tarvo new.tarvo";
         std::string out = box.runProgram("script", {"-qec", command, "/dev/null"}, setup).out;
         for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;) out.erase(at, 1);
+        // Wine's console hides the cursor while a Windows program runs.
+        for (const std::string wine : {"\x1b[?25l", "\x1b[?25h"}) {
+            for (std::size_t at; (at = out.find(wine)) != std::string::npos;) out.erase(at, wine.size());
+        }
         return out;
     };
     EXPECT_EQ(onTerminal("unset NO_COLOR", ""), bold + coloured.substr(coloured.find('\n') + 1));

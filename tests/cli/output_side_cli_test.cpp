@@ -2,6 +2,7 @@
 // status 2, and what stays on disk never passes for a complete report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,10 @@ TEST(OutputSideCli, ReportOrLogThatCannotBeWritten) {
     ASSERT_GT(complete.size(), 1024u);
 
     for (const OutputCase& c : cases) {
+        // A file size limit (ulimit) and /dev/full are POSIX's.
+        const bool posixOnly =
+            !c.setup.empty() || std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end();
+        if (kWindowsPrograms && posixOnly) continue;
         SCOPED_TRACE(c.title);
         Sandbox box;
         box.write("new.tarvo", example("library-v2.tarvo"));

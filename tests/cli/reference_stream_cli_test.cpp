@@ -34,6 +34,7 @@ struct Case {
 };
 
 TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("a pipe as a file name (/dev/fd) and FIFOs are POSIX's");
     constexpr int kClasses = 20000;
     // How each case makes the reference pipe.
     const Case cases[] = {
@@ -57,6 +58,7 @@ TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
 }
 
 TEST(ReferenceStreamCli, AReferencePipeGivesTheOutputOfARegularFile) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("a pipe as a file name (/dev/fd) and FIFOs are POSIX's");
     // The reference model of each case.
     const Case cases[] = {
         {"models that differ", "order_reference.tarvo"},

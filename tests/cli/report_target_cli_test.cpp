@@ -155,6 +155,7 @@ fs::perms permissionsOf(const Sandbox& box, const std::string& name) {
 }
 
 TEST(ReportTargetCli, AReplacedReportKeepsItsModeAndANewOneFollowsTheMask) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("permission bits and the creation mask are POSIX's");
     Sandbox box;
     writeModels(box);
     RunResult r = box.run({"-o", "plain.txt", "input.tarvo", "reference.tarvo"});
@@ -179,6 +180,7 @@ TEST(ReportTargetCli, AReplacedReportKeepsItsModeAndANewOneFollowsTheMask) {
 }
 
 TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("Wine shows a symbolic link to a Windows program as the file itself");
     Sandbox reference;
     writeModels(reference);
     ASSERT_EQ(reference.run({"input.tarvo", "reference.tarvo"}).status, 0);
@@ -203,6 +205,7 @@ TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
 }
 
 TEST(ReportTargetCli, DevicesAndDescriptorsAreWrittenDirectly) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("/dev/stdout and /dev/full are POSIX's");
     Sandbox box;
     writeModels(box);
     RunResult r = box.run({"-o", "/dev/null", "input.tarvo", "reference.tarvo"});

@@ -2,6 +2,8 @@
 // and the exit status of each way a run can end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -153,6 +155,8 @@ TEST(RunCli, EachWayARunEnds) {
          ""},
     };
     for (const RunCase& c : cases) {
+        // /dev/full is POSIX's.
+        if (kWindowsPrograms && std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end()) continue;
         SCOPED_TRACE(c.title);
         Sandbox box;
         box.write("input.tarvo", fixture("order_input.tarvo"));
@@ -174,6 +178,66 @@ TEST(RunCli, EachWayARunEnds) {
             EXPECT_EQ(box.read("kelvane.log"), *c.log);
         }
     }
+}
+
+}  // namespace
+}  // namespace kelvane::cli
+
+namespace kelvane::cli {
+namespace {
+
+// The report and the log are text files of the platform: CR LF line ends on
+// Windows, LF elsewhere, and no other byte differs.
+TEST(RunCli, TheReportAndTheLogEndTheirLinesAsThePlatformDoes) {
+    Sandbox box;
+    box.write("input.tarvo", exampleModel("library-v2.tarvo"));
+    box.write("reference.tarvo", exampleModel("library-v1.tarvo"));
+    ASSERT_EQ(box.run({"-B", "input.tarvo", "reference.tarvo"}).status, 0);
+    for (const std::string name : {"Kelvane.out", "kelvane.log"}) {
+        const std::string lines = box.read(name);
+        ASSERT_GT(std::count(lines.begin(), lines.end(), '\n'), 3) << name;
+        EXPECT_EQ(lines.find('\r'), std::string::npos) << name;
+        std::string expected;
+        for (char c : lines) expected += c == '\n' && kWindowsPrograms ? std::string("\r\n") : std::string(1, c);
+        EXPECT_EQ(box.readBytes(name), expected) << name;
+    }
+}
+
+// Windows paths: a drive letter and backslashes in the file names, the report
+// name and a path mapping; a unit path's backslashes become slashes, which
+// Windows opens as well.
+TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
+    if (!kWindowsPrograms) GTEST_SKIP() << "drive letters and backslashes are Windows'";
+    Sandbox box;
+    // Wine shows the root of the POSIX file system as drive Z:.
+    std::string folder = "Z:" + box.dir().string();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    std::filesystem::create_directories(box.dir() / "units");
+    std::filesystem::create_directories(box.dir() / "reports");
+    box.write("model.tarvo",
+              "(object Tarvo version 40)\n"
+              "(object Design \"Library\"\n"
+              "    root_category (object Class_Category \"Logical View\"\n"
+              "        logical_models (list unit_reference_list\n"
+              "            (object Class_Category \"Loans\" is_unit TRUE file_name \"$ROOT\\units\\loans.unit\"))))\n");
+    box.write("units/loans.unit",
+              "(object Tarvo version 40)\n"
+              "(object Class_Category \"Loans\"\n"
+              "    logical_models (list unit_reference_list\n"
+              "        (object Class \"Loan\")))\n");
+    const std::string input = folder + "\\model.tarvo";
+    const std::string reference = ".\\model.tarvo";
+    const RunResult r = box.run({"-d", "-p", "ROOT=" + folder, "-r", "ROOT=" + folder, "-o",
+                                 folder + "\\reports\\out.txt", input, reference});
+    EXPECT_EQ(r.status, 1);
+    const std::string unitNotice = "[Unit: " + folder + "/units/loans.unit]\n";
+    EXPECT_EQ(r.err, unitNotice + unitNotice + kFinished);
+    EXPECT_EQ(box.read("reports/out.txt"), "Reading \"" + input + "\" ...\n"
+                                           "Reading \"" + reference + "\" (reference model) ...\n"
+                                           "Comparing model '" + input + "' to reference model '" +
+                                               reference + "'...\n"
+                                           "Models are identical\n"
+                                           "Done.\n");
 }
 
 }  // namespace

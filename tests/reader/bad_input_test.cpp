@@ -2,7 +2,6 @@
 // a read ends either accepted without a word or refused with a diagnostic,
 // never in a crash, a hang or memory far beyond the input.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "reader/id_map.h"
 #include "reader/reader_messages.h"
 #include "report/report_writer.h"
+#include "support/test_platform.h"
 
 namespace kelvane::testing {
 namespace {
@@ -199,12 +199,6 @@ private:
     char chunk_[kChunk];
 };
 
-std::uint64_t peakResidentBytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
-}
-
 const std::string kClassHead =
     "(object Tarvo version 40)\n"
     "(object Design \"D\"\n"
@@ -234,7 +228,7 @@ TEST(BadInput, HugeStringsAndTextsCostMemoryInProportion) {
         {"a 200 MB text of short lines", kClassHead, line, kSize, kClassTail, true,
          kSize / line.size() * (line.size() - 1) - 1},
     };
-    const std::uint64_t before = peakResidentBytes();
+    const std::uint64_t before = test::peakResidentBytes();
     for (const HugeCase& c : cases) {
         SCOPED_TRACE(c.title);
         GeneratedInput source(c.head, c.fill, c.fillBytes, c.tail);
@@ -251,7 +245,7 @@ TEST(BadInput, HugeStringsAndTextsCostMemoryInProportion) {
             EXPECT_EQ(outcome.messages, syntaxError(linesIn(c.head)));
         }
         // The text is held once or twice while it grows, never many times over.
-        EXPECT_LT(peakResidentBytes() - before, 4 * kSize);
+        EXPECT_LT(test::peakResidentBytes() - before, 4 * kSize);
     }
 }
 

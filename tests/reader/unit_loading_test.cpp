@@ -2,7 +2,6 @@
 // order and depth first, through the path map, and stopping at the first
 // failure.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "model/class.h"
 #include "model/design.h"
 #include "read_test_support.h"
+#include "support/test_platform.h"
 
 namespace kelvane::testing {
 namespace {
@@ -47,10 +47,7 @@ std::vector<std::string> classesOf(const Design& design, const char* category) {
 // A private folder for unit files that a test writes, removed with it.
 class UnitFolder {
 public:
-    UnitFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-units-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    }
+    UnitFolder() : dir_(test::makeTemporaryFolder("kelvane-units")) {}
     ~UnitFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -58,7 +55,8 @@ public:
     UnitFolder(const UnitFolder&) = delete;
     UnitFolder& operator=(const UnitFolder&) = delete;
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    // With slashes, as a model's unit path comes out of expansion on every platform.
+    std::string path(const std::string& name) const { return (dir_ / name).generic_string(); }
     // Writes the file and returns its path.
     std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name, std::ios::binary) << text;

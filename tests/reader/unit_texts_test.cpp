@@ -3,22 +3,20 @@
 #include "reader/unit_texts.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "support/test_platform.h"
 
 namespace kelvane {
 namespace {
 
 class UnitTextsTest : public ::testing::Test {
 protected:
-    UnitTextsTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-texts-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    }
+    UnitTextsTest() : dir_(test::makeTemporaryFolder("kelvane-texts")) {}
     ~UnitTextsTest() override {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -34,7 +32,7 @@ protected:
 
 TEST_F(UnitTextsTest, AFileIsReadOnceWhateverPathNamesIt) {
     const std::string unit = write("a.unit", "first");
-    std::filesystem::create_symlink(unit, dir_ / "link.unit");
+    ASSERT_TRUE(test::linkTo(unit, dir_ / "link.unit"));
     UnitTexts texts;
     const std::string* text = texts.textOf(unit);
     ASSERT_NE(text, nullptr);
@@ -49,11 +47,13 @@ TEST_F(UnitTextsTest, AFileIsReadOnceWhateverPathNamesIt) {
 }
 
 TEST_F(UnitTextsTest, OnlyRegularFilesAreRead) {
-    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    std::vector<std::string> names = test::nonRegularFiles(dir_);
+    ASSERT_FALSE(names.empty());
     std::filesystem::create_directory(dir_ / "folder");
+    names.push_back(path("folder"));
+    names.push_back(path("absent"));
     UnitTexts texts;
-    for (const std::string& name :
-         {path("fifo"), path("folder"), path("absent"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    for (const std::string& name : names) {
         EXPECT_EQ(texts.textOf(name), nullptr) << name;
     }
 }

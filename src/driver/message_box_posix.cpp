@@ -1,0 +1,7 @@
+#include "driver/message_box.h"
+
+namespace kelvane {
+
+bool showMessageBox(std::string_view, std::string_view, int) { return false; }
+
+}  // namespace kelvane

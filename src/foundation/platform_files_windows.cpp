@@ -1,0 +1,112 @@
+// Windows' side of the files and descriptors: identities from the volume and
+// the file index, the C library's descriptors, no links made up for them.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <random>
+#include <string>
+
+#include "foundation/platform_files.h"
+
+namespace kelvane {
+namespace {
+
+std::optional<FileIdentity> handleIdentity(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &information)) {
+        return std::nullopt;
+    }
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+// Opened only to be examined; nobody else is kept from anything meanwhile.
+HANDLE openForExamining(const std::string& path) {
+    return CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+}  // namespace
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    const HANDLE handle = openForExamining(path);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    const std::optional<FileIdentity> identity = handleIdentity(handle);
+    CloseHandle(handle);
+    return identity;
+}
+
+std::optional<FileIdentity> descriptorIdentity(int descriptor) {
+    return handleIdentity(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
+}
+
+void openClosedStandardDescriptors() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        // -2: the descriptor exists but has no stream, as in a process started without one.
+        const intptr_t handle = _get_osfhandle(descriptor);
+        if (handle != -1 && handle != -2) continue;
+        const int opened = _open("NUL", descriptor == 0 ? _O_RDONLY : _O_WRONLY);
+        if (opened >= 0 && opened != descriptor) {
+            _dup2(opened, descriptor);
+            _close(opened);
+        }
+    }
+}
+
+bool isDescriptorLink(const std::filesystem::path&) { return false; }
+
+// Windows gives a new file the access of its folder; a read-only attribute
+// would only keep the report from being written, so `perms` sets nothing.
+std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,
+                                                      std::filesystem::perms) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::minstd_rand random(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix.string();
+        for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+        const HANDLE handle =
+            CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+            return std::filesystem::path(name);
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::perms newFilePermissions() {
+    using std::filesystem::perms;
+    return perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+           perms::others_read | perms::others_write;
+}
+
+void createFileIfMissing(const std::filesystem::path& path) {
+    const HANDLE handle = CreateFileA(path.string().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+}
+
+// MoveFileEx replaces the target in one step within a volume; copying is not
+// allowed, as a copy could leave half a file.
+bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return MoveFileExA(from.string().c_str(), to.string().c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool mayOpenForReading(const std::string& path) { return _access(path.c_str(), 4) == 0; }
+
+// A console, not just any character device (the null device is one too),
+// and one that takes escape sequences: their mode is turned on here, and a
+// console without it (before Windows 10) counts as none.
+bool standardOutputIsTerminal() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return GetConsoleMode(output, &mode) != 0 &&
+           SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+}  // namespace kelvane
