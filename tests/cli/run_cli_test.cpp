@@ -242,3 +242,26 @@ TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
 
 }  // namespace
 }  // namespace kelvane::cli
+
+namespace kelvane::cli {
+namespace {
+
+// A report name beyond ASCII is created under that name and replaced in
+// place (on Windows the name passes through the code page of the command
+// line and the wide names of the file system).
+TEST(RunCli, AReportNameBeyondAsciiIsWrittenAndReplaced) {
+    Sandbox box;
+    box.write("input.tarvo", exampleModel("library-v2.tarvo"));
+    box.write("reference.tarvo", exampleModel("library-v1.tarvo"));
+    const std::string name = "r\xc3\xa9sum\xc3\xa9.txt";  // résumé.txt
+    for (int run = 0; run < 2; ++run) {
+        const RunResult r = box.run({"-o", name, "input.tarvo", "reference.tarvo"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(box.read(name).substr(0, 21), "Reading \"input.tarvo\"") << run;
+    }
+    // Nothing but the models, the log and the report.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(box.dir()), std::filesystem::directory_iterator()), 4);
+}
+
+}  // namespace
+}  // namespace kelvane::cli
