@@ -100,10 +100,12 @@ void createFileIfMissing(const std::filesystem::path& path) {
 // holds open at that moment (another run examining it, a virus scanner, an
 // indexer) cannot be replaced: that is tried again for about a second.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     for (int attempt = 0;; ++attempt) {
-        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        if (MoveFileExW(from.c_str(), to.c_str(), kFlags)) return true;
         const DWORD error = GetLastError();
-        if (attempt == 100 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!held || attempt == 100) return false;
         Sleep(10);
     }
 }
