@@ -64,8 +64,12 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     }
     const fs::perms perms =
         fs::is_regular_file(status) ? status.permissions() : newFilePermissions();
-    const std::string name = target.filename().string().substr(0, kMaxNameInTemporary);
-    temporary_ = createUniqueFile(target.parent_path() / ("." + name + "."), perms);
+    // In the system's own form of names (wide on Windows), so that no
+    // conversion can change a character.
+    fs::path prefix = target.parent_path() / ".";
+    prefix += target.filename().native().substr(0, kMaxNameInTemporary);
+    prefix += ".";
+    temporary_ = createUniqueFile(prefix, perms);
     if (!temporary_) return false;
     target_ = target;
     stream_.open(*temporary_, kWriteMode);

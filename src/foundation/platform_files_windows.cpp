@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -25,6 +26,12 @@ std::optional<FileIdentity> handleIdentity(HANDLE handle) {
 HANDLE openForExamining(const std::string& path) {
     return CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// A path's names go to Windows in their wide form: the narrow one of the C++
+// library is UTF-8, not the code page of the narrow calls.
+HANDLE createNew(const std::filesystem::path& path) {
+    return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
@@ -60,18 +67,17 @@ bool isDescriptorLink(const std::filesystem::path&) { return false; }
 // would only keep the report from being written, so `perms` sets nothing.
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,
                                                       std::filesystem::perms) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device seed;
     std::minstd_rand random(seed());
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> letter(0, std::size(kLetters) - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix.string();
+        std::filesystem::path name = prefix;
         for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
-        const HANDLE handle =
-            CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle = createNew(name);
         if (handle != INVALID_HANDLE_VALUE) {
             CloseHandle(handle);
-            return std::filesystem::path(name);
+            return name;
         }
         if (GetLastError() != ERROR_FILE_EXISTS) return std::nullopt;
     }
@@ -85,16 +91,23 @@ std::filesystem::perms newFilePermissions() {
 }
 
 void createFileIfMissing(const std::filesystem::path& path) {
-    const HANDLE handle = CreateFileA(path.string().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = createNew(path);
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
 // MoveFileEx replaces the target in one step within a volume; copying is not
-// allowed, as a copy could leave half a file.
+// allowed, as a copy could leave half a file. A target that another process
+// holds open at that moment (another run examining it, a virus scanner, an
+// indexer) cannot be replaced: that is tried again for about a second.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return MoveFileExA(from.string().c_str(), to.string().c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), kFlags)) return true;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!held || attempt == 100) return false;
+        Sleep(10);
+    }
 }
 
 bool mayOpenForReading(const std::string& path) { return _access(path.c_str(), 4) == 0; }

@@ -20,7 +20,8 @@ struct ClosedCase {
 };
 
 TEST(ClosedDescriptorCli, NothingMeantForAClosedStreamReachesAFile) {
-    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("descriptors that a shell closed: Wine's own files take their numbers first");
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(
+        "descriptors that a shell closed: Wine's own files take their numbers first");
     // The reference model fails to read: a parser message for standard output,
     // notices for standard error.
     const std::string report =

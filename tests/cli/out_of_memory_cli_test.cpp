@@ -34,7 +34,8 @@ std::string modelOf(int classes) {
 }
 
 TEST(OutOfMemoryCli, AModelTooBigIsAFailedReadOnEitherSide) {
-    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("ulimit -v would limit Wine, which reserves more than the limit itself");
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(
+        "ulimit -v would limit Wine, which reserves more than the limit itself");
 #ifdef KELVANE_SANITIZED
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
 #endif

@@ -156,7 +156,8 @@ TEST(RunCli, EachWayARunEnds) {
     };
     for (const RunCase& c : cases) {
         // /dev/full is POSIX's.
-        if (kWindowsPrograms && std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end()) continue;
+        const bool posixOnly = std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end();
+        if (kWindowsPrograms && posixOnly) continue;
         SCOPED_TRACE(c.title);
         Sandbox box;
         box.write("input.tarvo", fixture("order_input.tarvo"));
@@ -180,25 +181,28 @@ TEST(RunCli, EachWayARunEnds) {
     }
 }
 
-}  // namespace
-}  // namespace kelvane::cli
 
-namespace kelvane::cli {
-namespace {
+// The example models as input.tarvo (release 2) and reference.tarvo (release 1).
+void writeExamplePair(const Sandbox& box) {
+    box.write("input.tarvo", exampleModel("library-v2.tarvo"));
+    box.write("reference.tarvo", exampleModel("library-v1.tarvo"));
+}
 
 // The report and the log are text files of the platform: CR LF line ends on
 // Windows, LF elsewhere, and no other byte differs.
 TEST(RunCli, TheReportAndTheLogEndTheirLinesAsThePlatformDoes) {
-    Sandbox box;
-    box.write("input.tarvo", exampleModel("library-v2.tarvo"));
-    box.write("reference.tarvo", exampleModel("library-v1.tarvo"));
+    const Sandbox box;
+    writeExamplePair(box);
     ASSERT_EQ(box.run({"-B", "input.tarvo", "reference.tarvo"}).status, 0);
     for (const std::string name : {"Kelvane.out", "kelvane.log"}) {
         const std::string lines = box.read(name);
         ASSERT_GT(std::count(lines.begin(), lines.end(), '\n'), 3) << name;
         EXPECT_EQ(lines.find('\r'), std::string::npos) << name;
         std::string expected;
-        for (char c : lines) expected += c == '\n' && kWindowsPrograms ? std::string("\r\n") : std::string(1, c);
+        for (char c : lines) {
+            if (c == '\n' && kWindowsPrograms) expected += '\r';
+            expected += c;
+        }
         EXPECT_EQ(box.readBytes(name), expected) << name;
     }
 }
@@ -219,7 +223,8 @@ TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
               "(object Design \"Library\"\n"
               "    root_category (object Class_Category \"Logical View\"\n"
               "        logical_models (list unit_reference_list\n"
-              "            (object Class_Category \"Loans\" is_unit TRUE file_name \"$ROOT\\units\\loans.unit\"))))\n");
+              "            (object Class_Category \"Loans\" is_unit TRUE\n"
+              "                file_name \"$ROOT\\units\\loans.unit\"))))\n");
     box.write("units/loans.unit",
               "(object Tarvo version 40)\n"
               "(object Class_Category \"Loans\"\n"
@@ -238,6 +243,24 @@ TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
                                                reference + "'...\n"
                                            "Models are identical\n"
                                            "Done.\n");
+}
+
+
+// A report name beyond ASCII is created under that name and replaced in
+// place (on Windows the name passes through the code page of the command
+// line and the wide names of the file system).
+TEST(RunCli, AReportNameBeyondAsciiIsWrittenAndReplaced) {
+    const Sandbox box;
+    writeExamplePair(box);
+    const std::string name = "r\xc3\xa9sum\xc3\xa9.txt";  // résumé.txt
+    for (int run = 0; run < 2; ++run) {
+        const RunResult r = box.run({"-o", name, "input.tarvo", "reference.tarvo"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(box.read(name).substr(0, 21), "Reading \"input.tarvo\"") << run;
+    }
+    // Nothing but the models, the log and the report.
+    const std::filesystem::directory_iterator files(box.dir());
+    EXPECT_EQ(std::distance(begin(files), end(files)), 4);
 }
 
 }  // namespace
