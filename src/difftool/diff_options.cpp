@@ -16,7 +16,7 @@ enum class OptionId {
 // Whether an option takes an argument; an optional one is given only with "=".
 enum class Argument { kNone, kRequired, kOptional };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view longName;
     char shortName;  // 0: none
     Argument argument;
@@ -25,7 +25,7 @@ struct OptionSpec {
     std::string_view help;
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<KnownOption, 14> kOptions{{
     {"units", 'u', Argument::kNone, OptionId::kUnits, "", "also read the unit files the models name"},
     {"old-path-map", 0, Argument::kRequired, OptionId::kOldPathMap, "NAME=VALUE",
      "$NAME in the old model's unit paths stands for VALUE (repeatable)"},
@@ -79,7 +79,7 @@ private:
         result_.error = std::move(text);
         return false;
     }
-    bool apply(const OptionSpec& spec, std::optional<std::string_view> value, std::string_view shownAs);
+    bool apply(const KnownOption& option, std::optional<std::string_view> value, std::string_view shownAs);
     template <std::size_t N>
     bool choose(const std::array<Choice, N>& choices, std::string_view value, std::string_view shownAs,
                 int& into);
@@ -102,11 +102,11 @@ bool Parser::choose(const std::array<Choice, N>& choices, std::string_view value
     return fail(std::move(text));
 }
 
-bool Parser::apply(const OptionSpec& spec, std::optional<std::string_view> value,
+bool Parser::apply(const KnownOption& option, std::optional<std::string_view> value,
                    std::string_view shownAs) {
     DiffSettings& s = result_.settings;
     int chosen = 0;
-    switch (spec.id) {
+    switch (option.id) {
         case OptionId::kUnits: s.loadUnits = true; return true;
         case OptionId::kSkipDiagrams: s.skipDiagrams = true; return true;
         case OptionId::kStat: s.stat = true; return true;
@@ -121,7 +121,7 @@ bool Parser::apply(const OptionSpec& spec, std::optional<std::string_view> value
             if (value->find('=') == std::string_view::npos)
                 return fail("option " + singleQuoted(shownAs) + " needs NAME=VALUE, not " + singleQuoted(*value));
             // The first value given for a name stays.
-            (spec.id == OptionId::kOldPathMap ? s.oldPathMap : s.newPathMap).addMapping(String(*value));
+            (option.id == OptionId::kOldPathMap ? s.oldPathMap : s.newPathMap).addMapping(String(*value));
             return true;
         case OptionId::kScope:
             if (!choose(kScopes, *value, shownAs, chosen)) return false;
@@ -147,18 +147,18 @@ bool Parser::longOption(std::string_view text, const std::vector<std::string>& a
                         std::size_t& i) {
     const std::size_t equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
-    const OptionSpec* found = nullptr;
+    const KnownOption* found = nullptr;
     std::string candidates;
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.longName == name) {
-            found = &spec;
+    for (const KnownOption& option : kOptions) {
+        if (option.longName == name) {
+            found = &option;
             candidates.clear();
             break;
         }
-        if (spec.longName.starts_with(name)) {
+        if (option.longName.starts_with(name)) {
             if (found != nullptr && candidates.empty()) candidates = " '--" + std::string(found->longName) + "'";
-            if (found != nullptr) candidates += " '--" + std::string(spec.longName) + "'";
-            found = &spec;
+            if (found != nullptr) candidates += " '--" + std::string(option.longName) + "'";
+            found = &option;
         }
     }
     const std::string shownAs = "--" + std::string(name);
@@ -182,9 +182,9 @@ bool Parser::shortOptions(std::string_view text, const std::vector<std::string>&
                           std::size_t& i) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char letter = text[at];
-        const OptionSpec* found = nullptr;
-        for (const OptionSpec& spec : kOptions) {
-            if (spec.shortName != 0 && spec.shortName == letter) found = &spec;
+        const KnownOption* found = nullptr;
+        for (const KnownOption& option : kOptions) {
+            if (option.shortName != 0 && option.shortName == letter) found = &option;
         }
         if (found == nullptr) return fail("invalid option -- " + singleQuoted(std::string_view(&letter, 1)));
         const std::string shownAs = "--" + std::string(found->longName);
@@ -246,21 +246,21 @@ std::string diffHelpText() {
         "/dev/null as OLD or NEW is an empty model.\n"
         "\n";
     constexpr std::size_t kHelpColumn = 30;
-    for (const OptionSpec& spec : kOptions) {
+    for (const KnownOption& option : kOptions) {
         std::string left = "  ";
-        if (spec.shortName != 0) {
+        if (option.shortName != 0) {
             left += '-';
-            left += spec.shortName;
+            left += option.shortName;
             left += ", ";
         } else {
             left += "    ";
         }
         left += "--";
-        left += spec.longName;
-        if (spec.argument != Argument::kNone) {
-            left += spec.argument == Argument::kRequired ? "=" : "[=";
-            left += spec.argumentName;
-            if (spec.argument == Argument::kOptional) left += ']';
+        left += option.longName;
+        if (option.argument != Argument::kNone) {
+            left += option.argument == Argument::kRequired ? "=" : "[=";
+            left += option.argumentName;
+            if (option.argument == Argument::kOptional) left += ']';
         }
         // A long option takes a line of its own, its help below it.
         if (left.size() < kHelpColumn) {
@@ -270,7 +270,7 @@ std::string diffHelpText() {
             left.append(kHelpColumn, ' ');
         }
         text += left;
-        text += spec.help;
+        text += option.help;
         text += '\n';
     }
     text +=
