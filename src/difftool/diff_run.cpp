@@ -32,13 +32,11 @@
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kNullDevice = "/dev/null";
 // What /dev/null stands for: a model with nothing in it.
 constexpr std::string_view kEmptyModel =
     "(object Tarvo\n    version 40)\n"
     "(object Design \"\"\n    root_category (object Class_Category \"Logical View\"))\n";
 constexpr std::string_view kBold = "\x1b[1m";
-constexpr std::string_view kReset = "\x1b[0m";
 
 // One side of the comparison: the file read and the name it is shown by.
 struct Side {
@@ -197,7 +195,7 @@ std::string DiffRun::header(const std::string& lines) const {
     std::string bold;
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);)
-        bold += std::string(kBold) + line + std::string(kReset) + "\n";
+        bold += std::string(kBold) + line + std::string(TextReportSink::kColourEnd) + "\n";
     return bold;
 }
 

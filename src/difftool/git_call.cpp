@@ -3,8 +3,6 @@
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kNullDevice = "/dev/null";
-
 // Seven hex digits, as git abbreviates; a side that does not exist is zeros.
 std::string abbreviated(const std::string& hex) {
     if (hex.empty() || hex == ".") return "0000000";

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvane {
+
+// The name git gives a side that does not exist; on the command line too it
+// stands for an empty model.
+inline constexpr std::string_view kNullDevice = "/dev/null";
 
 struct GitCall {
     // The path as git names it (before a rename).

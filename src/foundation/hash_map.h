@@ -13,12 +13,9 @@
 
 namespace kelvane {
 
-// Open addressing with linear probing: a model registers hundreds of thousands
-// of names, and a lookup then costs one slot array probe and one key compare
-// instead of a walk through separately allocated nodes. A value pointer from
-// valueOf() is good until the next bind(). `Hash` spreads a key over 64 bits;
-// a table's speed rests on it spreading the keys a file can hold.
-// A slot that keeps a copy of its key.
+// A slot that keeps a copy of its key. Another `Slot` may take its key from
+// its value instead; a slot is free while its tag is 0, and keyOf() is only
+// asked of slots in use.
 template <typename K, typename V>
 struct KeyedSlot {
     std::uint64_t tag = 0;  // 0: free
@@ -32,6 +29,11 @@ struct KeyedSlot {
     }
 };
 
+// Open addressing with linear probing: a model registers hundreds of thousands
+// of names, and a lookup then costs one slot array probe and one key compare
+// instead of a walk through separately allocated nodes. A value pointer from
+// valueOf() is good until the next bind(). `Hash` spreads a key over 64 bits;
+// a table's speed rests on it spreading the keys a file can hold.
 template <typename V, typename K = String, typename Hash = KeyHasher, typename Slot = KeyedSlot<K, V>>
 class HashMap {
 public:

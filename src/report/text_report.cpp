@@ -5,8 +5,6 @@
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kReset = "\x1b[0m";
-
 void writeDetail(std::ostream& out, const ReportLine& line) {
     switch (line.detail) {
         case ReportLine::Detail::kNone: return;
@@ -61,7 +59,7 @@ void TextReportSink::line(const ReportLine& line) {
                  << (line.form == ReportLine::Form::kItemAdded ? "Added" : "Deleted");
             break;
     }
-    if (colour_) out_ << kReset;
+    if (colour_) out_ << kColourEnd;
     out_ << '\n';
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "report/report_line.h"
 
@@ -17,6 +18,9 @@ public:
     explicit TextReportSink(std::ostream& out, bool colour = false) : out_(out), colour_(colour) {}
 
     void line(const ReportLine& line) override;
+
+    // Ends a colour, at the end of each coloured line.
+    static constexpr std::string_view kColourEnd = "\x1b[0m";
 
     // The terminal colour of a line (an SGR code: added green, deleted red,
     // changed yellow, moved cyan).
