@@ -31,7 +31,7 @@ const char* usageText() {
            "Writes a synthetic model for benchmarking kelvane: the same arguments give the\n"
            "same bytes. The first line of the file records the arguments.\n"
            "\n"
-           "  --size <MB>      about that many megabytes (of 1048576 bytes), 1 to 200\n"
+           "  --size <MB>      about that many megabytes (of 1048576 bytes), 1 to 2048\n"
            "  --seed <n>       the random seed (default 1); with --revise, the seed of the\n"
            "                   revision\n"
            "  --shape <name>   mixed (default): nested categories with classes of every\n"
@@ -80,7 +80,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             if (!size)
                 return fail("the size must be a number of megabytes, not '" + std::string(value) + "'");
             double megabytes = std::strtod(size->c_str(), nullptr);
-            if (megabytes < 1 || megabytes > 200) return fail("the size must be from 1 to 200 megabytes");
+            if (megabytes < 1 || megabytes > 2048) return fail("the size must be from 1 to 2048 megabytes");
             options.model.size = *size;
             sizeGiven = true;
         } else if (arg == "--seed") {
