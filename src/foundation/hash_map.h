@@ -1,7 +1,8 @@
 // HashMap: a map from keys (texts, or numbers) to values, searched but never
-// listed; a key is bound at most once and the first binding stays. The build
-// chooses its table (KELVANE_HASH_MAP); every choice hashes with `Hash`,
-// KeyHasher unless told otherwise, so no choice lets a file pick collisions.
+// listed; a key is bound at most once and the first binding stays. The table
+// is the program's own (open_addressing_map.h, which gives the figures) unless
+// the build asks for absl's to compare (KELVANE_HASH_MAP); either hashes with
+// `Hash`, KeyHasher unless told otherwise, so no file can pick collisions.
 //
 //   HashMap<V, K = String, Hash = KeyHasher, KeyOf = void>
 //
@@ -11,8 +12,8 @@
 // valueOf() is good until the next bind() or unbind(); clear() frees the table.
 #pragma once
 
-#if defined(KELVANE_HASH_MAP_ABSL) || defined(KELVANE_HASH_MAP_STD)
-#include "foundation/library_hash_map.h"
+#if defined(KELVANE_HASH_MAP_ABSL)
+#include "foundation/absl_hash_map.h"
 #else
 #include "foundation/open_addressing_map.h"
 #endif

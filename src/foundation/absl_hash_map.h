@@ -1,7 +1,7 @@
-// HashMap (see hash_map.h) over a library's table: absl's flat_hash_map and
-// flat_hash_set (KELVANE_HASH_MAP_ABSL), or the standard unordered ones.
-// Either is handed the keyed hash, since neither library's own hash is keyed
-// with a secret.
+// HashMap (see hash_map.h) over absl's flat_hash_map and flat_hash_set, the
+// yardstick that the program's own table is measured against
+// (-DKELVANE_HASH_MAP=absl). It is handed the keyed hash: absl's own is seeded
+// with an address, which its header says is not meant as a security feature.
 #pragma once
 
 #include <cassert>
@@ -10,31 +10,14 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(KELVANE_HASH_MAP_ABSL)
 #include <absl/container/flat_hash_map.h>
 #include <absl/container/flat_hash_set.h>
-#else
-#include <unordered_map>
-#include <unordered_set>
-#endif
 
 #include "foundation/key_hash.h"
 #include "foundation/string.h"
 
 namespace kelvane {
 namespace hash_map_detail {
-
-#if defined(KELVANE_HASH_MAP_ABSL)
-template <typename... A>
-using Map = absl::flat_hash_map<A...>;
-template <typename... A>
-using Set = absl::flat_hash_set<A...>;
-#else
-template <typename... A>
-using Map = std::unordered_map<A...>;
-template <typename... A>
-using Set = std::unordered_set<A...>;
-#endif
 
 // The key of a key, or of a bound value: a set of values is searched by key.
 template <typename V, typename K, typename KeyOf>
@@ -68,7 +51,7 @@ class HashMap {
     struct KeyHash {
         std::size_t operator()(const K& key) const { return static_cast<std::size_t>(Hash{}(key)); }
     };
-    using Table = hash_map_detail::Map<K, V, KeyHash>;
+    using Table = absl::flat_hash_map<K, V, KeyHash>;
 
 public:
     bool bind(const K& key, V value) { return table_.try_emplace(key, std::move(value)).second; }
@@ -90,7 +73,7 @@ private:
 template <typename V, typename K, typename Hash, typename KeyOf>
     requires(!std::is_void_v<KeyOf>)
 class HashMap<V, K, Hash, KeyOf> {
-    using Table = hash_map_detail::Set<V, hash_map_detail::KeyHash<V, K, Hash, KeyOf>,
+    using Table = absl::flat_hash_set<V, hash_map_detail::KeyHash<V, K, Hash, KeyOf>,
                                        hash_map_detail::KeyEqual<V, K, KeyOf>>;
 
 public:
