@@ -41,9 +41,11 @@ struct KeyHasher {
         return sipHash13(static_cast<std::uint32_t>(key), processHashKey());
     }
     // Addresses come from the allocator, not from a file: a multiplication
-    // spreads them well enough.
+    // spreads them well enough. Its low bits, which aligned addresses leave
+    // zero, take the high ones too: some tables read the low end of a hash.
     std::uint64_t operator()(const void* key) const {
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 32);
     }
 };
 

@@ -2,7 +2,6 @@
 // categories, classes and associations are found, and forward references.
 #pragma once
 
-#include <cassert>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -82,21 +81,14 @@ private:
     String name_{"<UNNAMED>"};
     std::unique_ptr<Category> root_;
     bool valid_ = true;
-    // A slot of an index by element name: the element gives the key, so a
-    // slot is two words instead of three (a million classes: 17 MB less).
+    // An index by element name takes the key from the element: no copy of
+    // the name, and no key beside the element (a million classes: 17 MB less).
     template <typename T>
-    struct NamedSlot {
-        std::uint64_t tag = 0;
-        T* value = nullptr;
-
-        TextRef keyOf() const { return TextRef{&value->getName()}; }
-        void fill([[maybe_unused]] TextRef key, T* element) {
-            value = element;
-            assert(key == keyOf());
-        }
+    struct NameOf {
+        TextRef operator()(const T* element) const { return TextRef{&element->getName()}; }
     };
     template <typename T>
-    using NameIndex = HashMap<T*, TextRef, KeyHasher, NamedSlot<T>>;
+    using NameIndex = HashMap<T*, TextRef, KeyHasher, NameOf<T>>;
 
     NameIndex<Class> classes_;
     NameIndex<Category> categories_;

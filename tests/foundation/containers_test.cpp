@@ -224,11 +224,11 @@ TEST(HashMap, NamesWithOneElfHashBindLookUpAndUnbind) {
     EXPECT_EQ(map.size(), names.size() / 2);
 }
 
-// Sends every key to the last few slots, so that all share probe runs that
-// wrap past the end of the table, whatever its size.
+// Gives every key one of three hashes whose home is the table's last slot,
+// whatever its size, so that all share one probe run that wraps past the end.
 struct CrowdingHasher {
     std::uint64_t operator()(const String& key) const {
-        return ~std::uint64_t{0} - static_cast<std::uint64_t>(key.length() % 3);
+        return ~std::uint64_t{0} - (static_cast<std::uint64_t>(key.length() % 3) << 33);
     }
 };
 
@@ -253,6 +253,32 @@ TEST(HashMap, KeysInOneProbeRunStayReachableThroughBindsAndUnbinds) {
             ASSERT_EQ(map.size(), expected.size());
         }
     }
+}
+
+// An index that takes each key from its value, as the classes' by name does:
+// found by any text equal to the name, through the growths of the table.
+TEST(HashMap, AnIndexOfValuesFindsThemByTheKeyEachGives) {
+    struct NameOf {
+        kelvane::TextRef operator()(const Item* item) const { return kelvane::TextRef{&item->name}; }
+    };
+    std::vector<std::unique_ptr<Item>> items;
+    for (int i = 0; i < 5000; ++i) items.push_back(std::make_unique<Item>(Item{String("c" + std::to_string(i)), i}));
+    HashMap<const Item*, kelvane::TextRef, kelvane::KeyHasher, NameOf> index;
+    for (const auto& item : items) ASSERT_TRUE(index.bind(kelvane::TextRef{&item->name}, item.get()));
+    const Item twin{String("c17"), -1};
+    EXPECT_FALSE(index.bind(kelvane::TextRef{&twin.name}, &twin));
+    for (int i = 0; i < 5000; i += 2) ASSERT_TRUE(index.unbind(kelvane::TextRef{&items[i]->name}));
+    for (int i = 0; i < 5000; ++i) {
+        const String name("c" + std::to_string(i));
+        const Item* const* found = index.valueOf(kelvane::TextRef{&name});
+        if (i % 2 == 0) {
+            ASSERT_EQ(found, nullptr) << name;
+        } else {
+            ASSERT_NE(found, nullptr) << name;
+            ASSERT_EQ(*found, items[i].get());
+        }
+    }
+    EXPECT_EQ(index.size(), 2500u);
 }
 
 // Large collections find what they remove through an index and close the
