@@ -24,7 +24,7 @@ public:
     String(std::string_view text) : bits_(make(text, std::string_view())) {}  // NOLINT
     String(const std::string& text) : String(std::string_view(text)) {}     // NOLINT
     explicit String(char c) : String(std::string_view(&c, 1)) {}
-    String(const String& other) : bits_(other.isHeld() ? make(other.view(), std::string_view()) : other.bits_) {}
+    String(const String& other) : bits_(other.isHeld() ? copyHeld(other.bits_) : other.bits_) {}
     String(String&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     String& operator=(const String& other) {
         if (this != &other) *this = String(other);
@@ -88,15 +88,26 @@ public:
         return result;
     }
 
+    class Builder;
+
 private:
     // Models hold millions of texts, most of them not set or short: one word
     // each. 0 is not set. A word with its lowest bit set holds a short text
     // itself: its first byte is the length times two plus one, the bytes and
     // a terminating zero follow. Otherwise it points at the bytes of a block
     // that starts with the length and ends with a terminating zero.
+    //
+    // A long text's block (kLongLength bytes and more) comes from malloc, so
+    // that a Builder can grow it in place and hand it over, and starts with a
+    // count of the Strings that share it in front of the length: a copy costs
+    // no bytes. Both models of the big-documentation pair hold one 100 MB text
+    // that differs; its difference record copied it on both sides, and the
+    // peak was 537 MB for 200 MB of input.
     static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
     static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
     static constexpr std::size_t kHeader = sizeof(std::size_t);
+    static constexpr std::size_t kLongLength = 64 * 1024;
+    static constexpr std::size_t kLongHeader = 2 * sizeof(std::size_t);
 
     bool isInline() const { return (bits_ & 1) != 0; }
     bool isHeld() const { return bits_ != 0 && !isInline(); }
@@ -110,11 +121,45 @@ private:
     }
     // The word for the text `first` + `second`.
     static std::uintptr_t make(std::string_view first, std::string_view second);
-    static void free(std::uintptr_t bits) {
-        if (bits != 0 && (bits & 1) == 0) delete[] (reinterpret_cast<char*>(bits) - kHeader);
-    }
+    static std::uintptr_t copyHeld(std::uintptr_t bits);
+    static void free(std::uintptr_t bits);
 
     std::uintptr_t bits_ = 0;
+};
+
+// Collects a text of unknown length, a string or documentation that spans
+// many chunks of its file, straight into the block that its String will own.
+// A long text grows by realloc, which moves pages rather than bytes, and is
+// handed over without a copy: the 100 MB documentation text of the
+// big-documentation pair took 232 MB in the scanner's doubling std::string
+// and the parser's copy of it, and takes its own size this way.
+class String::Builder {
+public:
+    Builder() = default;
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    ~Builder();
+
+    void clear() { length_ = 0; }
+    void append(std::string_view bytes);
+    // Room for `capacity` bytes in one allocation, for a caller that knows
+    // how long the text can get at most: growing then never copies, whatever
+    // the C library does with blocks that outgrow their place. False, and
+    // nothing changed, when the memory is not to be had.
+    bool reserve(std::size_t capacity) noexcept;
+    std::size_t length() const { return length_; }
+    std::string_view view() const { return length_ == 0 ? std::string_view() : std::string_view(bytes(), length_); }
+    // The text collected so far; the builder is empty afterwards. A short text
+    // is copied and the buffer kept for the next one.
+    String take();
+
+private:
+    char* bytes() const { return block_ + kLongHeader; }
+    void grow(std::size_t needed);
+
+    char* block_ = nullptr;  // a long text's block: header, bytes, room for the zero
+    std::size_t capacity_ = 0;  // bytes that fit between header and zero
+    std::size_t length_ = 0;
 };
 
 // ELF (PJW) hash of the bytes, each taken as a signed value.

@@ -40,6 +40,19 @@ bool ByteSource::refill() {
     return true;
 }
 
+std::size_t ByteSource::remainingHint() const {
+    auto remaining = static_cast<std::size_t>(end_ - pos_);
+    std::streambuf* buf = in_.rdbuf();
+    if (buf == nullptr || exhausted_) return remaining;
+    try {
+        const std::streamsize more = buf->in_avail();
+        if (more > 0) remaining += static_cast<std::size_t>(more);
+    } catch (...) {
+        // Only a hint: a stream that cannot tell gives none.
+    }
+    return remaining;
+}
+
 int ByteSource::getSlow() {
     if (pos_ == end_ && !refill()) return -1;
     const unsigned char c = *pos_++;

@@ -48,6 +48,9 @@ public:
     const unsigned char* cursor() const { return pos_; }
     const unsigned char* limit() const { return end_; }
     void moveTo(const unsigned char* p) { pos_ = p; }
+    // Bytes still to come as far as the stream knows (the rest of a file, of a
+    // text in memory); a pipe may bring more.
+    std::size_t remainingHint() const;
     // Reads the next chunk once the current one is used up; false at the end.
     // Keeps the last byte of the old chunk in front of the new one so unget()
     // still works.

@@ -154,6 +154,13 @@ void TarvoLexer::startScratch() {
 void TarvoLexer::appendScratch(std::string_view bytes) {
     if (scratchCut_) return;
     const std::string_view kept = untilNul(bytes);
+    // A text that grows long gets room for the rest of the input at once, so
+    // that it is held once, never copied to a larger block on the way. Where
+    // that much is not to be had, it grows as it comes.
+    const std::size_t length = scratch_.length();
+    if (length < kLongText && length + kept.size() >= kLongText) {
+        static_cast<void>(scratch_.reserve(length + kept.size() + source_.remainingHint()));
+    }
     scratch_.append(kept);
     scratchCut_ = kept.size() != bytes.size();
 }
@@ -227,7 +234,7 @@ int TarvoLexer::scanString() {
         const unsigned char* const end = source_.limit();
         const unsigned char* const p = runEnd(start, end, kStringPlain);
         if (p != end && *p == '"') {
-            value_.text.assign(untilNul(
+            value_.text = String(untilNul(
                 std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start))));
             source_.moveTo(p + 1);
             return kString;
@@ -246,7 +253,7 @@ int TarvoLexer::scanString() {
             case -1:
                 return kEndOfInput;
             case '"':
-                value_.text.swap(scratch_);
+                value_.text = scratch_.take();
                 return kString;
             case '\n':
                 newLine();
@@ -291,7 +298,7 @@ int TarvoLexer::scanText() {
         }
         appendScratch("\n");
     }
-    value_.text.swap(scratch_);
+    value_.text = scratch_.take();
     return kText;
 }
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <string>
 #include <string_view>
 
+#include "foundation/string.h"
 #include "reader/byte_source.h"
 #include "reader/token_source.h"
 
@@ -25,6 +25,8 @@ public:
     static constexpr std::size_t kMaxTokenLength = kTokenBufferSize - 1;
     // Comment and text lines longer than this come back as kOther.
     static constexpr std::size_t kMaxLineLength = kTokenBufferSize - 2;
+    // A string or text this long is sized for the rest of the input.
+    static constexpr std::size_t kLongText = 256 * 1024;
 
     // `in` is the model file opened in binary mode; carriage return + line
     // feed pairs are folded here. Parser messages go to `messages`.
@@ -64,9 +66,9 @@ private:
     float real_ = 0.0f;
     std::size_t tokenLength_ = 0;
     std::array<char, kTokenBufferSize> token_{};
-    // Text being collected; swapped into the token value once complete, so an
+    // Text being collected; taken into the token value once complete, so an
     // unfinished string or text leaves the previous value alone.
-    std::string scratch_;
+    String::Builder scratch_;
     // A NUL has ended the kept part of the scratch text.
     bool scratchCut_ = false;
 };

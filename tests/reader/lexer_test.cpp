@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/byte_source.h"
@@ -183,6 +187,73 @@ TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
     EXPECT_EQ(messages.str(),
               "Parser cannot continue: Syntax error near line #0\n"
               "Parser cannot continue: Parser stack overflow near line #2\n");
+}
+
+// A stream that tells nothing of what is still to come and hands its bytes
+// out a few at a time, like a pipe.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ == text_.size()) return traits_type::eof();
+        const std::size_t count = std::min<std::size_t>(4093, text_.size() - next_);
+        char* begin = text_.data() + next_;
+        setg(begin, begin, begin + count);
+        next_ += count;
+        return traits_type::to_int_type(*begin);
+    }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;
+};
+
+// Strings and texts longer than the scanner's long-text line, from a file-like
+// stream that knows its length and from one that does not, with line ends of
+// both kinds and a NUL that ends what is kept.
+TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
+    const std::size_t kLength = 3 * TarvoLexer::kLongText + 5;
+    std::string line(99, 'w');
+    std::string text, textInput, folded;
+    while (text.size() < kLength) {
+        textInput += "|" + line + "\r\n";
+        folded += "|" + line + "\n";
+        text += line + "\n";
+    }
+    text.pop_back();
+    const std::string string(kLength, 's');
+    struct Case {
+        const char* name;
+        std::string input;
+        int code;
+        std::string value;
+        int lines;
+    };
+    const int textLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const Case cases[] = {
+        {"string", "\"" + string + "\" )", kelvane::kString, string, 0},
+        {"string with escapes", "\"\\\"" + string + "\\\\\" )", kelvane::kString, "\"" + string + "\\", 0},
+        {"string cut at NUL", "\"" + string + std::string(1, '\0') + string + "\" )", kelvane::kString, string, 0},
+        {"string of CR LF lines", "\"" + textInput + "\" )", kelvane::kString, folded, textLines},
+        {"text of CR LF lines", textInput + ")", kelvane::kText, text, textLines},
+    };
+    for (const Case& c : cases) {
+        for (const bool trickle : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (trickle ? ", trickled" : ", whole"));
+            std::istringstream whole(c.input);
+            TrickleBuffer pieces(c.input);
+            std::istream trickled(&pieces);
+            TarvoLexer lexer(trickle ? trickled : static_cast<std::istream&>(whole));
+            ASSERT_EQ(lexer.nextToken(), c.code);
+            EXPECT_EQ(lexer.tokenValue().text.length(), c.value.size());
+            EXPECT_TRUE(lexer.tokenValue().text.view() == c.value);
+            EXPECT_EQ(lexer.lineNumber(), c.lines);
+            EXPECT_EQ(lexer.nextToken(), ')');
+            EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput);
+        }
+    }
 }
 
 TEST(TarvoLexer, TokensWithoutValueKeepThePreviousValue) {
