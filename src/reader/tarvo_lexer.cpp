@@ -1,6 +1,7 @@
 #include "reader/tarvo_lexer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,10 @@
 #include <system_error>
 
 #include "reader/keywords.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelvane {
 namespace {
@@ -44,20 +49,80 @@ constexpr bool is(int c, unsigned char klass) {
     return c >= 0 && (kClasses[static_cast<std::size_t>(c)] & klass) != 0;
 }
 
-// A function object rather than a function, so that the run loops inline it.
-template <unsigned char Klass>
-struct InClass {
-    constexpr bool operator()(unsigned char c) const { return (kClasses[c] & Klass) != 0; }
-};
-
 // A text's users see it only up to its first NUL byte.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // End of the run of bytes of class `klass` that starts at `p`, at most `end`.
-const unsigned char* runEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
+const unsigned char* scalarRunEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
     while (p != end && (kClasses[*p] & klass) != 0) ++p;
     return p;
 }
+
+// Blanks, identifiers, strings and text lines are most of a model's bytes.
+// Where the processor has SSE2 (every x86-64) their runs are found sixteen
+// bytes at a time; the last bytes of a chunk, and other processors, go byte by
+// byte.
+#if defined(__SSE2__)
+__m128i bytesAt(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i each(char c) { return _mm_set1_epi8(c); }
+// Bytes in [low, high], both below 128 (bytes of 128 and above are none).
+__m128i inRange(__m128i v, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, each(static_cast<char>(low - 1))),
+                         _mm_cmpgt_epi8(each(static_cast<char>(high + 1)), v));
+}
+unsigned maskOf(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
+
+// One bit for each of the 16 bytes at `p` that ends a run of the class.
+unsigned notIdentifierPart(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    const __m128i letter = inRange(_mm_or_si128(v, each(0x20)), 'a', 'z');
+    const __m128i part = _mm_or_si128(_mm_or_si128(letter, inRange(v, '0', '9')), _mm_cmpeq_epi8(v, each('_')));
+    return ~maskOf(part) & 0xFFFFu;
+}
+unsigned notStringPlain(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
+}
+unsigned lineEnds(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))));
+}
+
+template <unsigned (*Stops)(const unsigned char*)>
+const unsigned char* wideRunEnd(const unsigned char* p, const unsigned char* end) {
+    for (; end - p >= 16; p += 16) {
+        if (const unsigned stops = Stops(p)) return p + std::countr_zero(stops);
+    }
+    return p;
+}
+#endif
+
+// A byte class as the run loops of ByteSource take it: a test of one byte and
+// the end of a run, neither of which lets a carriage return through.
+template <unsigned char Klass>
+struct InClass {
+    constexpr bool operator()(unsigned char c) const { return (kClasses[c] & Klass) != 0; }
+    static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+        if constexpr (Klass == kIdentifierPart) p = wideRunEnd<notIdentifierPart>(p, end);
+        if constexpr (Klass == kStringPlain) p = wideRunEnd<notStringPlain>(p, end);
+#endif
+        return scalarRunEnd(p, end, Klass);
+    }
+};
+
+// The bytes of a comment or text line.
+struct NotLineEnd {
+    constexpr bool operator()(unsigned char c) const { return c != '\n' && c != '\r'; }
+    static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+        p = wideRunEnd<lineEnds>(p, end);
+#endif
+        while (p != end && *p != '\n' && *p != '\r') ++p;
+        return p;
+    }
+};
 
 // Optional minus sign and decimal digits, clamped to the 32-bit range; a
 // lone "-" is 0.
@@ -79,7 +144,8 @@ TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages, const std::atom
     : source_(in, ByteSource::kDefaultChunkSize, cancelled), messages_(messages) {}
 
 int TarvoLexer::lineNumber() const {
-    return static_cast<int>(std::min<std::int64_t>(lines_, std::numeric_limits<int>::max()));
+    // 64 bits count the line feeds, so that no file can overflow them.
+    return static_cast<int>(std::min<std::int64_t>(source_.lineFeedsConsumed(), std::numeric_limits<int>::max()));
 }
 
 void TarvoLexer::reportError(std::string_view message) {
@@ -88,19 +154,13 @@ void TarvoLexer::reportError(std::string_view message) {
 }
 
 void TarvoLexer::skipBlanks() {
-    // Carriage returns are blanks too, so no folding is needed here: a pair
-    // counts one line by its line feed, a lone carriage return none.
+    // Carriage returns are blanks too, so no folding is needed here. The NUL
+    // past the chunk ends the loop at its end.
     do {
         const unsigned char* p = source_.cursor();
-        const unsigned char* const end = source_.limit();
-        std::int64_t lines = 0;
-        while (p != end && (kClasses[*p] & kBlank) != 0) {
-            lines += *p == '\n';
-            ++p;
-        }
-        lines_ += lines;
+        while ((kClasses[*p] & kBlank) != 0) ++p;
         source_.moveTo(p);
-        if (p != end) return;
+        if (p != source_.limit()) return;
     } while (source_.refill());
 }
 
@@ -170,7 +230,7 @@ int TarvoLexer::scanIdentifier(int first) {
     // they lie.
     const unsigned char* const start = source_.cursor() - 1;
     const unsigned char* const end = source_.limit();
-    const unsigned char* const p = runEnd(source_.cursor(), end, kIdentifierPart);
+    const unsigned char* const p = InClass<kIdentifierPart>::runEnd(source_.cursor(), end);
     if (p != end) {
         source_.moveTo(p);
         const auto length = static_cast<std::size_t>(p - start);
@@ -232,7 +292,7 @@ int TarvoLexer::scanString() {
     {
         const unsigned char* const start = source_.cursor();
         const unsigned char* const end = source_.limit();
-        const unsigned char* const p = runEnd(start, end, kStringPlain);
+        const unsigned char* const p = InClass<kStringPlain>::runEnd(start, end);
         if (p != end && *p == '"') {
             value_.text = String(untilNul(
                 std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start))));
@@ -256,7 +316,6 @@ int TarvoLexer::scanString() {
                 value_.text = scratch_.take();
                 return kString;
             case '\n':
-                newLine();
                 appendByte('\n');
                 break;
             case '\\': {
@@ -305,21 +364,17 @@ int TarvoLexer::scanText() {
 TarvoLexer::LineEnd TarvoLexer::readLine(bool keep) {
     std::size_t count = 0;
     for (;;) {
-        const auto notLineFeed = [](unsigned char c) { return c != '\n'; };
         if (keep) {
             count += source_.consumeRun(
-                notLineFeed, [this](std::string_view run) { appendScratch(run); },
+                NotLineEnd(), [this](std::string_view run) { appendScratch(run); },
                 kMaxLineLength - count);
         } else {
-            count += source_.consumeRun(notLineFeed, [](std::string_view) {},
+            count += source_.consumeRun(NotLineEnd(), [](std::string_view) {},
                                         kMaxLineLength - count);
         }
         const int c = source_.get();
         if (c < 0) return LineEnd::kEndOfInput;
-        if (c == '\n') {
-            newLine();
-            return LineEnd::kLineFeed;
-        }
+        if (c == '\n') return LineEnd::kLineFeed;
         // A carriage return of its own counts towards the line length but is
         // never part of a text.
         if (c == '\r' && count < kMaxLineLength) {

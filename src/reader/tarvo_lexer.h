@@ -42,7 +42,7 @@ public:
 private:
     enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
 
-    // Skips blanks and counts the line feeds among them.
+    // Skips blanks.
     void skipBlanks();
     int scanIdentifier(int first);
     int scanNumber(int first);
@@ -57,12 +57,9 @@ private:
     // kept, so a run of NULs costs no memory however long it is.
     void startScratch();
     void appendScratch(std::string_view bytes);
-    void newLine() { ++lines_; }
 
     ByteSource source_;
     std::ostream& messages_;
-    // 64 bits so that no file can overflow it; lineNumber() saturates.
-    std::int64_t lines_ = 0;
     float real_ = 0.0f;
     std::size_t tokenLength_ = 0;
     std::array<char, kTokenBufferSize> token_{};
