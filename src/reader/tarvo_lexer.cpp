@@ -25,6 +25,7 @@ enum : unsigned char {
     kDigit = 8,
     kRealPart = 16,     // digits, '.', '+', '-', 'e', 'E'
     kStringPlain = 32,  // everything a string stores without a second look
+    kStringFast = 64,   // the same but NUL, which ends what a string keeps
 };
 
 constexpr std::array<unsigned char, 256> makeClasses() {
@@ -38,6 +39,7 @@ constexpr std::array<unsigned char, 256> makeClasses() {
         if (digit) k |= kDigit | kIdentifierPart | kRealPart;
         if (c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E') k |= kRealPart;
         if (c != '"' && c != '\\' && c != '\n' && c != '\r') k |= kStringPlain;
+        if (c != '"' && c != '\\' && c != '\n' && c != '\r' && c != 0) k |= kStringFast;
         classes[static_cast<std::size_t>(c)] = k;
     }
     return classes;
@@ -84,6 +86,12 @@ unsigned notStringPlain(const unsigned char* p) {
     return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
                                _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
 }
+unsigned notStringFast(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))),
+                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+}
 unsigned lineEnds(const unsigned char* p) {
     const __m128i v = bytesAt(p);
     return maskOf(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))));
@@ -107,6 +115,7 @@ struct InClass {
 #if defined(__SSE2__)
         if constexpr (Klass == kIdentifierPart) p = wideRunEnd<notIdentifierPart>(p, end);
         if constexpr (Klass == kStringPlain) p = wideRunEnd<notStringPlain>(p, end);
+        if constexpr (Klass == kStringFast) p = wideRunEnd<notStringFast>(p, end);
 #endif
         return scalarRunEnd(p, end, Klass);
     }
@@ -162,6 +171,32 @@ void TarvoLexer::skipBlanks() {
         source_.moveTo(p);
         if (p != source_.limit()) return;
     } while (source_.refill());
+}
+
+// Inline in nextToken(): they run for most tokens.
+inline int TarvoLexer::scanIdentifier(int first) {
+    // Most identifiers end inside the chunk they start in: look them up where
+    // they lie.
+    const unsigned char* const start = source_.cursor() - 1;
+    const unsigned char* const end = source_.limit();
+    const unsigned char* const p = InClass<kIdentifierPart>::runEnd(source_.cursor(), end);
+    if (p == end) return scanIdentifierAcrossChunks(first);
+    source_.moveTo(p);
+    const auto length = static_cast<std::size_t>(p - start);
+    if (length > kMaxTokenLength) return kOther;
+    return keywordCode(std::string_view(reinterpret_cast<const char*>(start), length));
+}
+
+inline int TarvoLexer::scanString() {
+    // The common string ends inside the chunk it starts in, with no escape, no
+    // line break and no NUL: take it as it lies.
+    const unsigned char* const start = source_.cursor();
+    const unsigned char* const end = source_.limit();
+    const unsigned char* const p = InClass<kStringFast>::runEnd(start, end);
+    if (p == end || *p != '"') return scanStringInPieces();
+    value_.text = String(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
+    source_.moveTo(p + 1);
+    return kString;
 }
 
 int TarvoLexer::nextToken() {
@@ -225,18 +260,8 @@ void TarvoLexer::appendScratch(std::string_view bytes) {
     scratchCut_ = kept.size() != bytes.size();
 }
 
-int TarvoLexer::scanIdentifier(int first) {
-    // Most identifiers end inside the chunk they start in: look them up where
-    // they lie.
-    const unsigned char* const start = source_.cursor() - 1;
-    const unsigned char* const end = source_.limit();
-    const unsigned char* const p = InClass<kIdentifierPart>::runEnd(source_.cursor(), end);
-    if (p != end) {
-        source_.moveTo(p);
-        const auto length = static_cast<std::size_t>(p - start);
-        if (length > kMaxTokenLength) return kOther;
-        return keywordCode(std::string_view(reinterpret_cast<const char*>(start), length));
-    }
+
+int TarvoLexer::scanIdentifierAcrossChunks(int first) {
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
     source_.consumeRun(InClass<kIdentifierPart>(),
@@ -286,20 +311,8 @@ int TarvoLexer::scanNumber(int first) {
     return kReal;
 }
 
-int TarvoLexer::scanString() {
-    // The common string ends inside the chunk it starts in, with no escape and
-    // no line break: take it as it lies.
-    {
-        const unsigned char* const start = source_.cursor();
-        const unsigned char* const end = source_.limit();
-        const unsigned char* const p = InClass<kStringPlain>::runEnd(start, end);
-        if (p != end && *p == '"') {
-            value_.text = String(untilNul(
-                std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start))));
-            source_.moveTo(p + 1);
-            return kString;
-        }
-    }
+
+int TarvoLexer::scanStringInPieces() {
     startScratch();
     const auto append = [this](std::string_view run) { appendScratch(run); };
     const auto appendByte = [this](int c) {

@@ -44,9 +44,13 @@ private:
 
     // Skips blanks.
     void skipBlanks();
+    // The common tokens, lying whole in the chunk, and the rest apart, so that
+    // the common ones are quick.
     int scanIdentifier(int first);
+    int scanIdentifierAcrossChunks(int first);
     int scanNumber(int first);
     int scanString();
+    int scanStringInPieces();
     int scanText();
     // Reads the rest of a comment or text line and its line feed. With `keep`
     // the bytes go to the scratch text (carriage returns dropped).
