@@ -274,6 +274,23 @@ int TarvoLexer::scanIdentifierAcrossChunks(int first) {
 }
 
 int TarvoLexer::scanNumber(int first) {
+    // Most numbers end inside the chunk they start in: read them where they lie.
+    const unsigned char* const start = source_.cursor() - 1;
+    const unsigned char* const end = source_.limit();
+    const unsigned char* p = scalarRunEnd(source_.cursor(), end, kDigit);
+    if (p == end) return scanNumberAcrossChunks(first);
+    const bool real = *p == '.' || *p == 'e' || *p == 'E';
+    if (real) {
+        p = scalarRunEnd(p + 1, end, kRealPart);
+        if (p == end) return scanNumberAcrossChunks(first);
+    }
+    source_.moveTo(p);
+    const auto length = static_cast<std::size_t>(p - start);
+    if (length > kMaxTokenLength) return kOther;
+    return numberValue(std::string_view(reinterpret_cast<const char*>(start), length), real);
+}
+
+int TarvoLexer::scanNumberAcrossChunks(int first) {
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
     const auto append = [this](std::string_view run) { appendToken(run); };
@@ -290,7 +307,10 @@ int TarvoLexer::scanNumber(int first) {
     }
     source_.unget();
     if (tokenLength_ > kMaxTokenLength) return kOther;
-    const std::string_view text(token_.data(), tokenLength_);
+    return numberValue(std::string_view(token_.data(), tokenLength_), real);
+}
+
+int TarvoLexer::numberValue(std::string_view text, bool real) {
     if (!real) {
         value_.integer = integerValue(text);
         return kInteger;
@@ -304,7 +324,8 @@ int TarvoLexer::scanNumber(int first) {
     } else if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a float: let the C library pick the
         // infinity, zero or denormal.
-        token_[tokenLength_] = '\0';
+        if (text.data() != token_.data()) std::memcpy(token_.data(), text.data(), text.size());
+        token_[text.size()] = '\0';
         real_ = std::strtof(token_.data(), nullptr);
     }
     value_.real = real_;

@@ -49,6 +49,9 @@ private:
     int scanIdentifier(int first);
     int scanIdentifierAcrossChunks(int first);
     int scanNumber(int first);
+    int scanNumberAcrossChunks(int first);
+    // The token of a number's text (at most kMaxTokenLength bytes).
+    int numberValue(std::string_view text, bool real);
     int scanString();
     int scanStringInPieces();
     int scanText();

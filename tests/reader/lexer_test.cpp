@@ -256,6 +256,28 @@ TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
     }
 }
 
+// A token that lies whole in its chunk is read where it lies, one that runs
+// into the next chunk piece by piece: both read alike wherever the chunk
+// boundary falls, also just before or after the token.
+TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
+    const std::string tokens[] = {"12345", "-7", "-", "1.5e3", "3.25", "2.5e99", "Class_Category", "notakeyword",
+                                  "\"quoted text\"", "\"a\\\"b\"", "|a text line\r\n", "# comment\r\n"};
+    for (const std::string& token : tokens) {
+        const Tokens expected = scanAll(token + " )");
+        for (std::size_t before = 0; before <= token.size() + 1; ++before) {
+            SCOPED_TRACE(token + ", " + std::to_string(before) + " bytes before the boundary");
+            const std::size_t padding = ByteSource::kDefaultChunkSize - before;
+            // The padding is blank lines, so the line counter moves on by its size.
+            Tokens got = scanAll(std::string(padding, '\n') + token + " )");
+            for (std::string& line : got) {
+                const std::size_t mark = line.rfind('#');
+                line = line.substr(0, mark + 1) + std::to_string(std::stoul(line.substr(mark + 1)) - padding);
+            }
+            EXPECT_EQ(got, expected);
+        }
+    }
+}
+
 TEST(TarvoLexer, TokensWithoutValueKeepThePreviousValue) {
     std::istringstream in("\"kept\" 12 ( unterminated \"abc");
     TarvoLexer lexer(in);
