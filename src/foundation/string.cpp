@@ -35,7 +35,9 @@ std::uintptr_t String::make(std::string_view first, std::string_view second) {
     }
     char* data = nullptr;
     if (length < kLongLength) {
-        data = new char[kHeader + length + 1] + kHeader;
+        data = new char[kShortHeader + length + 1] + kShortHeader;
+        const auto shortLength = static_cast<std::uint16_t>(length);
+        std::memcpy(data - kShortHeader, &shortLength, sizeof shortLength);
     } else {
         if (length > SIZE_MAX - kLongHeader - 1) throw std::bad_alloc();
         char* block = static_cast<char*>(std::malloc(kLongHeader + length + 1));
@@ -44,8 +46,8 @@ std::uintptr_t String::make(std::string_view first, std::string_view second) {
         const std::size_t one = 1;
         std::memcpy(block, &one, sizeof one);
         data = block + kLongHeader;
+        std::memcpy(data - sizeof length, &length, sizeof length);
     }
-    std::memcpy(data - kHeader, &length, kHeader);
     if (!first.empty()) std::memcpy(data, first.data(), first.size());
     if (!second.empty()) std::memcpy(data + first.size(), second.data(), second.size());
     data[length] = '\0';
@@ -53,10 +55,9 @@ std::uintptr_t String::make(std::string_view first, std::string_view second) {
 }
 
 std::uintptr_t String::copyHeld(std::uintptr_t bits) {
-    const char* data = reinterpret_cast<const char*>(bits);
-    std::size_t length;
-    std::memcpy(&length, data - kHeader, kHeader);
-    if (length < kLongLength) return make(std::string_view(data, length), std::string_view());
+    if ((bits & kShortBlockTag) != 0) {
+        return make(std::string_view(reinterpret_cast<const char*>(bits), heapLength(bits)), std::string_view());
+    }
     sharers(reinterpret_cast<char*>(bits) - kLongHeader).fetch_add(1, std::memory_order_relaxed);
     return bits;
 }
@@ -64,10 +65,8 @@ std::uintptr_t String::copyHeld(std::uintptr_t bits) {
 void String::free(std::uintptr_t bits) {
     if (bits == 0 || (bits & 1) != 0) return;
     char* data = reinterpret_cast<char*>(bits);
-    std::size_t length;
-    std::memcpy(&length, data - kHeader, kHeader);
-    if (length < kLongLength) {
-        delete[] (data - kHeader);
+    if ((bits & kShortBlockTag) != 0) {
+        delete[] (data - kShortHeader);
     } else if (sharers(data - kLongHeader).fetch_sub(1, std::memory_order_acq_rel) == 1) {
         std::free(data - kLongHeader);
     }
@@ -107,7 +106,7 @@ String String::Builder::take() {
     }
     const std::size_t one = 1;
     std::memcpy(block_, &one, sizeof one);
-    std::memcpy(block_ + kLongHeader - kHeader, &length_, kHeader);
+    std::memcpy(block_ + kLongHeader - sizeof length_, &length_, sizeof length_);
     bytes()[length_] = '\0';
     // The unused end goes back; should that fail, the block stays as it is.
     char* block = block_;

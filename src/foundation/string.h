@@ -94,19 +94,26 @@ private:
     // Models hold millions of texts, most of them not set or short: one word
     // each. 0 is not set. A word with its lowest bit set holds a short text
     // itself: its first byte is the length times two plus one, the bytes and
-    // a terminating zero follow. Otherwise it points at the bytes of a block
-    // that starts with the length and ends with a terminating zero.
+    // a terminating zero follow. Otherwise it points at the bytes of a block,
+    // which end with a terminating zero.
     //
-    // A long text's block (kLongLength bytes and more) comes from malloc, so
-    // that a Builder can grow it in place and hand it over, and starts with a
-    // count of the Strings that share it in front of the length: a copy costs
-    // no bytes. Both models of the big-documentation pair hold one 100 MB text
-    // that differs; its difference record copied it on both sides, and the
-    // peak was 537 MB for 200 MB of input.
+    // A block of a text below kLongLength bytes starts with its length in two
+    // bytes, so the word has its second bit set (blocks are aligned to more).
+    // The mixed pair holds 3.7 million such texts, names and values of a few
+    // dozen bytes; an eight-byte length put one in three of them in the next
+    // larger size class of the program heap.
+    //
+    // A long text's block comes from malloc, so that a Builder can grow it in
+    // place and hand it over, and starts with a count of the Strings that
+    // share it and the length, a word each: a copy costs no bytes. Both models
+    // of the big-documentation pair hold one 100 MB text that differs; its
+    // difference record copied it on both sides, and the peak was 537 MB for
+    // 200 MB of input.
     static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
     static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
-    static constexpr std::size_t kHeader = sizeof(std::size_t);
-    static constexpr std::size_t kLongLength = 64 * 1024;
+    static constexpr std::size_t kShortHeader = sizeof(std::uint16_t);
+    static constexpr std::uintptr_t kShortBlockTag = 2;
+    static constexpr std::size_t kLongLength = std::size_t{1} << 16;
     static constexpr std::size_t kLongHeader = 2 * sizeof(std::size_t);
 
     bool isInline() const { return (bits_ & 1) != 0; }
@@ -114,9 +121,16 @@ private:
     const char* data() const {
         return isInline() ? reinterpret_cast<const char*>(&bits_) + 1 : reinterpret_cast<const char*>(bits_);
     }
-    std::size_t heapLength() const {
+    std::size_t heapLength() const { return heapLength(bits_); }
+    static std::size_t heapLength(std::uintptr_t bits) {
+        const char* bytes = reinterpret_cast<const char*>(bits);
+        if ((bits & kShortBlockTag) != 0) {
+            std::uint16_t length;
+            std::memcpy(&length, bytes - kShortHeader, sizeof length);
+            return length;
+        }
         std::size_t length;
-        std::memcpy(&length, reinterpret_cast<const char*>(bits_) - kHeader, kHeader);
+        std::memcpy(&length, bytes - sizeof length, sizeof length);
         return length;
     }
     // The word for the text `first` + `second`.

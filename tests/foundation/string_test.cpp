@@ -82,10 +82,12 @@ TEST(String, PositionsAndSubstrings) {
     EXPECT_TRUE(s.substring(0, 0).isSet());
 }
 
-// Short texts live inside the String, longer ones in a block of their own;
-// every operation must give the same results on both sides of that line.
+// Short texts live inside the String, longer ones in a block of their own,
+// long ones in a shared block; every operation must give the same results on
+// both sides of each line.
 TEST(String, ShortAndLongTextsBehaveAlike) {
-    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3)};
+    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3),
+                                 std::string(65535, 'x'), std::string(65536, 'y')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.size());
         String s(text);
