@@ -48,14 +48,13 @@ std::int64_t lineFeedsIn(const unsigned char* first, const unsigned char* last) 
 std::int64_t ByteSource::lineFeedsConsumed() const {
     // Only unget() moves back, by one byte.
     if (pos_ >= mark_) {
-        lineFeeds_ += lineFeedsIn(mark_, pos_);
+        markFeeds_ += lineFeedsIn(mark_, pos_);
     } else {
-        lineFeeds_ -= lineFeedsIn(pos_, mark_);
+        markFeeds_ -= lineFeedsIn(pos_, mark_);
     }
     mark_ = pos_;
-    return lineFeeds_;
+    return chunkBase_ + markFeeds_;
 }
-
 bool ByteSource::refill() {
     if (exhausted_) return false;
     if (cancelled_ != nullptr && cancelled_->load(std::memory_order_relaxed)) {
@@ -63,8 +62,6 @@ bool ByteSource::refill() {
         return false;
     }
     const unsigned char last = end_[-1];
-    // The old chunk is used up (the cursor is at its end): all of it counts.
-    static_cast<void>(lineFeedsConsumed());
     std::streambuf* buf = in_.rdbuf();
     std::streamsize count = 0;
     if (buf != nullptr) {
@@ -80,11 +77,15 @@ bool ByteSource::refill() {
         exhausted_ = true;
         return false;
     }
+    // The old chunk is used up (the cursor is at its end): all of it counts.
+    chunkBase_ += chunkFeeds_;
     buffer_[0] = last;
     pos_ = buffer_.get() + 1;
     end_ = pos_ + count;
     buffer_[static_cast<std::size_t>(count) + 1] = 0;
+    chunkFeeds_ = lineFeedsIn(pos_, end_);
     mark_ = pos_;
+    markFeeds_ = 0;
     return true;
 }
 

@@ -77,8 +77,13 @@ private:
     const unsigned char* pos_;
     const unsigned char* end_;
     bool exhausted_ = false;
-    // Line feeds before mark_, a point in the current chunk or one before it.
-    mutable std::int64_t lineFeeds_ = 0;
+    // Line feeds before the current chunk, and in all of it: a chunk is
+    // counted as it arrives, while its bytes are still in the cache.
+    std::int64_t chunkBase_ = 0;
+    std::int64_t chunkFeeds_ = 0;
+    // Line feeds from the chunk's start to mark_, a point in the chunk or the
+    // byte kept before it (then -1 or 0).
+    mutable std::int64_t markFeeds_ = 0;
     mutable const unsigned char* mark_;
 };
 

@@ -35,21 +35,23 @@ constexpr std::uint32_t hashBytes(std::string_view text) {
 
 constexpr std::size_t kSlotCount = 1024;
 constexpr std::uint16_t kEmptySlot = 0xFFFF;
-constexpr std::size_t kField = 32;
+constexpr std::size_t kField = 31;
 static_assert(kSlotCount >= 2 * kKeywordCount);
 static_assert(kMaxKeywordLength <= kField);
 
-struct Spelling {
+// Length and bytes of a keyword in one cache line.
+struct alignas(32) Spelling {
+    std::uint8_t length;
     std::array<char, kField> bytes;
-    std::size_t length;
 };
+static_assert(sizeof(Spelling) == 32);
 
 constexpr std::array<Spelling, kKeywordCount> makeSpellings() {
     std::array<Spelling, kKeywordCount> spellings{};
     for (std::size_t position = 0; position < kKeywordTable.size(); ++position) {
         const std::string_view word = kKeywordTable[position];
         for (std::size_t i = 0; i < word.size(); ++i) spellings[position].bytes[i] = word[i];
-        spellings[position].length = word.size();
+        spellings[position].length = static_cast<std::uint8_t>(word.size());
     }
     return spellings;
 }
