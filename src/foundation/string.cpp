@@ -62,8 +62,7 @@ std::uintptr_t String::copyHeld(std::uintptr_t bits) {
     return bits;
 }
 
-void String::free(std::uintptr_t bits) {
-    if (bits == 0 || (bits & 1) != 0) return;
+void String::freeHeld(std::uintptr_t bits) {
     char* data = reinterpret_cast<char*>(bits);
     if ((bits & kShortBlockTag) != 0) {
         delete[] (data - kShortHeader);

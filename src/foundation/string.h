@@ -34,7 +34,9 @@ public:
         std::swap(bits_, other.bits_);
         return *this;
     }
-    ~String() { free(bits_); }
+    ~String() {
+        if (isHeld()) freeHeld(bits_);
+    }
 
     bool isSet() const { return bits_ != 0; }
     std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
@@ -136,7 +138,10 @@ private:
     // The word for the text `first` + `second`.
     static std::uintptr_t make(std::string_view first, std::string_view second);
     static std::uintptr_t copyHeld(std::uintptr_t bits);
-    static void free(std::uintptr_t bits);
+    static void free(std::uintptr_t bits) {
+        if (bits != 0 && (bits & 1) == 0) freeHeld(bits);
+    }
+    static void freeHeld(std::uintptr_t bits);
 
     std::uintptr_t bits_ = 0;
 };

@@ -47,10 +47,6 @@ constexpr std::array<unsigned char, 256> makeClasses() {
 
 constexpr std::array<unsigned char, 256> kClasses = makeClasses();
 
-constexpr bool is(int c, unsigned char klass) {
-    return c >= 0 && (kClasses[static_cast<std::size_t>(c)] & klass) != 0;
-}
-
 // A text's users see it only up to its first NUL byte.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
@@ -162,15 +158,16 @@ void TarvoLexer::reportError(std::string_view message) {
               << std::flush;
 }
 
-void TarvoLexer::skipBlanks() {
+bool TarvoLexer::skipBlanks() {
     // Carriage returns are blanks too, so no folding is needed here. The NUL
     // past the chunk ends the loop at its end.
     do {
         const unsigned char* p = source_.cursor();
         while ((kClasses[*p] & kBlank) != 0) ++p;
         source_.moveTo(p);
-        if (p != source_.limit()) return;
+        if (p != source_.limit()) return true;
     } while (source_.refill());
+    return false;
 }
 
 // Inline in nextToken(): they run for most tokens.
@@ -201,11 +198,13 @@ inline int TarvoLexer::scanString() {
 
 int TarvoLexer::nextToken() {
     for (;;) {
-        skipBlanks();
-        const int c = source_.get();
-        if (c < 0) return kEndOfInput;
-        if (is(c, kIdentifierStart)) return scanIdentifier(c);
-        if (is(c, kDigit) || c == '-') return scanNumber(c);
+        if (!skipBlanks()) return kEndOfInput;
+        // The byte after blanks is no carriage return, so it needs no folding.
+        const unsigned char* const at = source_.cursor();
+        const unsigned char c = *at;
+        source_.moveTo(at + 1);
+        if ((kClasses[c] & kIdentifierStart) != 0) return scanIdentifier(c);
+        if ((kClasses[c] & kDigit) != 0 || c == '-') return scanNumber(c);
         switch (c) {
             case '(':
             case ')':

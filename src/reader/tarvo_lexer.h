@@ -42,8 +42,8 @@ public:
 private:
     enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
 
-    // Skips blanks.
-    void skipBlanks();
+    // Skips blanks; false at the end of the input.
+    bool skipBlanks();
     // The common tokens, lying whole in the chunk, and the rest apart, so that
     // the common ones are quick.
     int scanIdentifier(int first);
