@@ -92,6 +92,11 @@ unsigned lineEnds(const unsigned char* p) {
     const __m128i v = bytesAt(p);
     return maskOf(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))));
 }
+unsigned lineEndsOrNul(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))),
+                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+}
 
 template <unsigned (*Stops)(const unsigned char*)>
 const unsigned char* wideRunEnd(const unsigned char* p, const unsigned char* end) {
@@ -117,14 +122,16 @@ struct InClass {
     }
 };
 
-// The bytes of a comment or text line.
+// The bytes of a comment or text line; with StopAtNul, only those before a
+// NUL.
 struct NotLineEnd {
     constexpr bool operator()(unsigned char c) const { return c != '\n' && c != '\r'; }
+    template <bool StopAtNul = false>
     static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
-        p = wideRunEnd<lineEnds>(p, end);
+        p = wideRunEnd<StopAtNul ? lineEndsOrNul : lineEnds>(p, end);
 #endif
-        while (p != end && *p != '\n' && *p != '\r') ++p;
+        while (p != end && *p != '\n' && *p != '\r' && (!StopAtNul || *p != 0)) ++p;
         return p;
     }
 };
@@ -248,6 +255,11 @@ void TarvoLexer::startScratch() {
 void TarvoLexer::appendScratch(std::string_view bytes) {
     if (scratchCut_) return;
     const std::string_view kept = untilNul(bytes);
+    appendKept(kept);
+    scratchCut_ = kept.size() != bytes.size();
+}
+
+void TarvoLexer::appendKept(std::string_view kept) {
     // A text that grows long gets room for the rest of the input at once, so
     // that it is held once, never copied to a larger block on the way. Where
     // that much is not to be had, it grows as it comes.
@@ -256,7 +268,6 @@ void TarvoLexer::appendScratch(std::string_view bytes) {
         static_cast<void>(scratch_.reserve(length + kept.size() + source_.remainingHint()));
     }
     scratch_.append(kept);
-    scratchCut_ = kept.size() != bytes.size();
 }
 
 
@@ -374,6 +385,22 @@ int TarvoLexer::scanStringInPieces() {
 int TarvoLexer::scanText() {
     startScratch();
     for (;;) {
+        // The common line ends inside the chunk with a line feed and holds no
+        // carriage return and no NUL: it goes in as it lies, with its line
+        // feed when the text goes on.
+        const unsigned char* const start = source_.cursor();
+        const unsigned char* const end = source_.limit();
+        const unsigned char* const p = NotLineEnd::runEnd<true>(start, end);
+        if (end - p >= 2 && *p == '\n' && static_cast<std::size_t>(p - start) <= kMaxLineLength) {
+            const bool goesOn = p[1] == '|';
+            if (!scratchCut_) {
+                appendKept(std::string_view(reinterpret_cast<const char*>(start),
+                                            static_cast<std::size_t>(p - start) + (goesOn ? 1 : 0)));
+            }
+            source_.moveTo(goesOn ? p + 2 : p + 1);
+            if (goesOn) continue;
+            break;
+        }
         switch (readLine(true)) {
             case LineEnd::kLineFeed:
                 break;

@@ -64,6 +64,8 @@ private:
     // kept, so a run of NULs costs no memory however long it is.
     void startScratch();
     void appendScratch(std::string_view bytes);
+    // Appends bytes known to hold no NUL.
+    void appendKept(std::string_view kept);
 
     ByteSource source_;
     std::ostream& messages_;

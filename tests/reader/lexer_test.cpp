@@ -261,7 +261,8 @@ TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
 // boundary falls, also just before or after the token.
 TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
     const std::string tokens[] = {"12345", "-7", "-", "1.5e3", "3.25", "2.5e99", "Class_Category", "notakeyword",
-                                  "\"quoted text\"", "\"a\\\"b\"", "|a text line\r\n", "# comment\r\n"};
+                                  "\"quoted text\"", "\"a\\\"b\"", "|a text line\r\n", "# comment\r\n",
+                                  "|two\n|lines\n", "|\n|\n|empty lines\n", std::string("|a\0b\n|c\n", 9)};
     for (const std::string& token : tokens) {
         const Tokens expected = scanAll(token + " )");
         for (std::size_t before = 0; before <= token.size() + 1; ++before) {
