@@ -24,7 +24,7 @@ public:
     String(std::string_view text) : bits_(make(text, std::string_view())) {}  // NOLINT
     String(const std::string& text) : String(std::string_view(text)) {}     // NOLINT
     explicit String(char c) : String(std::string_view(&c, 1)) {}
-    String(const String& other) : bits_(other.isHeld() ? make(other.view(), std::string_view()) : other.bits_) {}
+    String(const String& other) : bits_(other.isHeld() ? copyHeld(other.bits_) : other.bits_) {}
     String(String&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     String& operator=(const String& other) {
         if (this != &other) *this = String(other);
@@ -34,7 +34,9 @@ public:
         std::swap(bits_, other.bits_);
         return *this;
     }
-    ~String() { free(bits_); }
+    ~String() {
+        if (isHeld()) freeHeld(bits_);
+    }
 
     bool isSet() const { return bits_ != 0; }
     std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
@@ -88,33 +90,95 @@ public:
         return result;
     }
 
+    class Builder;
+
 private:
     // Models hold millions of texts, most of them not set or short: one word
     // each. 0 is not set. A word with its lowest bit set holds a short text
     // itself: its first byte is the length times two plus one, the bytes and
-    // a terminating zero follow. Otherwise it points at the bytes of a block
-    // that starts with the length and ends with a terminating zero.
+    // a terminating zero follow. Otherwise it points at the bytes of a block,
+    // which end with a terminating zero.
+    //
+    // A block of a text below kLongLength bytes starts with its length in two
+    // bytes, so the word has its second bit set (blocks are aligned to more).
+    // The mixed pair holds 3.7 million such texts, names and values of a few
+    // dozen bytes; an eight-byte length put one in three of them in the next
+    // larger size class of the program heap.
+    //
+    // A long text's block comes from malloc, so that a Builder can grow it in
+    // place and hand it over, and starts with a count of the Strings that
+    // share it and the length, a word each: a copy costs no bytes. Both models
+    // of the big-documentation pair hold one 100 MB text that differs; its
+    // difference record copied it on both sides, and the peak was 537 MB for
+    // 200 MB of input.
     static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
     static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
-    static constexpr std::size_t kHeader = sizeof(std::size_t);
+    static constexpr std::size_t kShortHeader = sizeof(std::uint16_t);
+    static constexpr std::uintptr_t kShortBlockTag = 2;
+    static constexpr std::size_t kLongLength = std::size_t{1} << 16;
+    static constexpr std::size_t kLongHeader = 2 * sizeof(std::size_t);
 
     bool isInline() const { return (bits_ & 1) != 0; }
     bool isHeld() const { return bits_ != 0 && !isInline(); }
     const char* data() const {
         return isInline() ? reinterpret_cast<const char*>(&bits_) + 1 : reinterpret_cast<const char*>(bits_);
     }
-    std::size_t heapLength() const {
+    std::size_t heapLength() const { return heapLength(bits_); }
+    static std::size_t heapLength(std::uintptr_t bits) {
+        const char* bytes = reinterpret_cast<const char*>(bits);
+        if ((bits & kShortBlockTag) != 0) {
+            std::uint16_t length;
+            std::memcpy(&length, bytes - kShortHeader, sizeof length);
+            return length;
+        }
         std::size_t length;
-        std::memcpy(&length, reinterpret_cast<const char*>(bits_) - kHeader, kHeader);
+        std::memcpy(&length, bytes - sizeof length, sizeof length);
         return length;
     }
     // The word for the text `first` + `second`.
     static std::uintptr_t make(std::string_view first, std::string_view second);
+    static std::uintptr_t copyHeld(std::uintptr_t bits);
     static void free(std::uintptr_t bits) {
-        if (bits != 0 && (bits & 1) == 0) delete[] (reinterpret_cast<char*>(bits) - kHeader);
+        if (bits != 0 && (bits & 1) == 0) freeHeld(bits);
     }
+    static void freeHeld(std::uintptr_t bits);
 
     std::uintptr_t bits_ = 0;
+};
+
+// Collects a text of unknown length, a string or documentation that spans
+// many chunks of its file, straight into the block that its String will own.
+// A long text grows by realloc, which moves pages rather than bytes, and is
+// handed over without a copy: the 100 MB documentation text of the
+// big-documentation pair took 232 MB in the scanner's doubling std::string
+// and the parser's copy of it, and takes its own size this way.
+class String::Builder {
+public:
+    Builder() = default;
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    ~Builder();
+
+    void clear() { length_ = 0; }
+    void append(std::string_view bytes);
+    // Room for `capacity` bytes in one allocation, for a caller that knows
+    // how long the text can get at most: growing then never copies, whatever
+    // the C library does with blocks that outgrow their place. False, and
+    // nothing changed, when the memory is not to be had.
+    bool reserve(std::size_t capacity) noexcept;
+    std::size_t length() const { return length_; }
+    std::string_view view() const { return length_ == 0 ? std::string_view() : std::string_view(bytes(), length_); }
+    // The text collected so far; the builder is empty afterwards. A short text
+    // is copied and the buffer kept for the next one.
+    String take();
+
+private:
+    char* bytes() const { return block_ + kLongHeader; }
+    void grow(std::size_t needed);
+
+    char* block_ = nullptr;  // a long text's block: header, bytes, room for the zero
+    std::size_t capacity_ = 0;  // bytes that fit between header and zero
+    std::size_t length_ = 0;
 };
 
 // ELF (PJW) hash of the bytes, each taken as a signed value.

@@ -1,10 +1,12 @@
 // Buffered byte reader for the scanner: reads a stream in large chunks, folds
 // each carriage return + line feed pair into one line feed, allows one byte of
-// push-back, and lets the scanner take whole runs of bytes without a call per byte.
+// push-back, lets the scanner take whole runs of bytes without a call per
+// byte, and counts the line feeds consumed.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -36,7 +38,9 @@ public:
     // of them, handing each piece that lies contiguously in the buffer to
     // `sink(std::string_view)`. Carriage returns always end the run so that
     // they reach get() and its folding. The byte that ended the run is not
-    // consumed. Returns the number of bytes consumed.
+    // consumed. Returns the number of bytes consumed. An `accept` with a static
+    // runEnd(first, last) finds the end of a run itself, carriage returns
+    // included.
     template <typename Accept, typename Sink>
     std::size_t consumeRun(Accept accept, Sink sink,
                            std::size_t limit = std::numeric_limits<std::size_t>::max());
@@ -48,10 +52,20 @@ public:
     const unsigned char* cursor() const { return pos_; }
     const unsigned char* limit() const { return end_; }
     void moveTo(const unsigned char* p) { pos_ = p; }
+    // Bytes still to come as far as the stream knows (the rest of a file, of a
+    // text in memory); a pipe may bring more.
+    std::size_t remainingHint() const;
     // Reads the next chunk once the current one is used up; false at the end.
     // Keeps the last byte of the old chunk in front of the new one so unget()
-    // still works.
+    // still works. The byte past the chunk is a NUL, so that a loop over bytes
+    // of a class without NUL stops at limit() with no test of its own.
     bool refill();
+
+    // Line feeds before cursor(). A folded pair holds one, a carriage return
+    // of its own none. Counted when asked, over what was consumed since the
+    // last time: the scanner asks for a line number only for a message, and
+    // counting each line feed as it passed cost a tenth of its instructions.
+    std::int64_t lineFeedsConsumed() const;
 
 private:
     int getSlow();
@@ -63,6 +77,14 @@ private:
     const unsigned char* pos_;
     const unsigned char* end_;
     bool exhausted_ = false;
+    // Line feeds before the current chunk, and in all of it: a chunk is
+    // counted as it arrives, while its bytes are still in the cache.
+    std::int64_t chunkBase_ = 0;
+    std::int64_t chunkFeeds_ = 0;
+    // Line feeds from the chunk's start to mark_, a point in the chunk or the
+    // byte kept before it (then -1 or 0).
+    mutable std::int64_t markFeeds_ = 0;
+    mutable const unsigned char* mark_;
 };
 
 template <typename Accept, typename Sink>
@@ -74,7 +96,11 @@ std::size_t ByteSource::consumeRun(Accept accept, Sink sink, std::size_t limit) 
         const unsigned char* const stop =
             available > limit - taken ? start + (limit - taken) : end_;
         const unsigned char* p = start;
-        while (p != stop && *p != '\r' && accept(*p)) ++p;
+        if constexpr (requires { Accept::runEnd(start, stop); }) {
+            p = Accept::runEnd(start, stop);
+        } else {
+            while (p != stop && *p != '\r' && accept(*p)) ++p;
+        }
         if (p != start) {
             const auto count = static_cast<std::size_t>(p - start);
             sink(std::string_view(reinterpret_cast<const char*>(start), count));

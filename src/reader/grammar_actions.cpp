@@ -17,8 +17,6 @@ ModelElement* GrammarActions::popContext() {
     return top;
 }
 
-bool GrammarActions::aborted() const { return diagnostics_.aborted(); }
-
 ModelElement* GrammarActions::fileBegin() {
     idMap_.clear();
     diagnostics_.restart();

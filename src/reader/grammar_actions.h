@@ -32,10 +32,9 @@
 #include "element/model_element.h"
 #include "foundation/string.h"
 #include "reader/id_map.h"
+#include "reader/reader_diagnostics.h"
 
 namespace kelvane {
-
-class ReaderDiagnostics;
 
 class GrammarActions {
 public:
@@ -60,7 +59,8 @@ public:
     void clearContext() { context_.clear(); }
     // A parse that stopped early never reaches the end of its file.
     void releaseIdMap() { idMap_.clear(); }
-    bool aborted() const;
+    // Asked after every action: inline.
+    bool aborted() const { return diagnostics_.aborted(); }
 
     ModelElement* placeholder() { return &placeholder_; }
     bool isPlaceholder(const ModelElement* element) const { return element == &placeholder_; }

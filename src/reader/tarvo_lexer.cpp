@@ -1,6 +1,7 @@
 #include "reader/tarvo_lexer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,10 @@
 #include <system_error>
 
 #include "reader/keywords.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelvane {
 namespace {
@@ -20,6 +25,7 @@ enum : unsigned char {
     kDigit = 8,
     kRealPart = 16,     // digits, '.', '+', '-', 'e', 'E'
     kStringPlain = 32,  // everything a string stores without a second look
+    kStringFast = 64,   // the same but NUL, which ends what a string keeps
 };
 
 constexpr std::array<unsigned char, 256> makeClasses() {
@@ -33,6 +39,7 @@ constexpr std::array<unsigned char, 256> makeClasses() {
         if (digit) k |= kDigit | kIdentifierPart | kRealPart;
         if (c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E') k |= kRealPart;
         if (c != '"' && c != '\\' && c != '\n' && c != '\r') k |= kStringPlain;
+        if (c != '"' && c != '\\' && c != '\n' && c != '\r' && c != 0) k |= kStringFast;
         classes[static_cast<std::size_t>(c)] = k;
     }
     return classes;
@@ -40,24 +47,94 @@ constexpr std::array<unsigned char, 256> makeClasses() {
 
 constexpr std::array<unsigned char, 256> kClasses = makeClasses();
 
-constexpr bool is(int c, unsigned char klass) {
-    return c >= 0 && (kClasses[static_cast<std::size_t>(c)] & klass) != 0;
-}
-
-// A function object rather than a function, so that the run loops inline it.
-template <unsigned char Klass>
-struct InClass {
-    constexpr bool operator()(unsigned char c) const { return (kClasses[c] & Klass) != 0; }
-};
-
 // A text's users see it only up to its first NUL byte.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // End of the run of bytes of class `klass` that starts at `p`, at most `end`.
-const unsigned char* runEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
+const unsigned char* scalarRunEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
     while (p != end && (kClasses[*p] & klass) != 0) ++p;
     return p;
 }
+
+// Blanks, identifiers, strings and text lines are most of a model's bytes.
+// Where the processor has SSE2 (every x86-64) their runs are found sixteen
+// bytes at a time; the last bytes of a chunk, and other processors, go byte by
+// byte.
+#if defined(__SSE2__)
+__m128i bytesAt(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i each(char c) { return _mm_set1_epi8(c); }
+// Bytes in [low, high], both below 128 (bytes of 128 and above are none).
+__m128i inRange(__m128i v, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, each(static_cast<char>(low - 1))),
+                         _mm_cmpgt_epi8(each(static_cast<char>(high + 1)), v));
+}
+unsigned maskOf(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
+
+// One bit for each of the 16 bytes at `p` that ends a run of the class.
+unsigned notIdentifierPart(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    const __m128i letter = inRange(_mm_or_si128(v, each(0x20)), 'a', 'z');
+    const __m128i part = _mm_or_si128(_mm_or_si128(letter, inRange(v, '0', '9')), _mm_cmpeq_epi8(v, each('_')));
+    return ~maskOf(part) & 0xFFFFu;
+}
+unsigned notStringPlain(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
+}
+unsigned notStringFast(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))),
+                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+}
+unsigned lineEnds(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))));
+}
+unsigned lineEndsOrNul(const unsigned char* p) {
+    const __m128i v = bytesAt(p);
+    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))),
+                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+}
+
+template <unsigned (*Stops)(const unsigned char*)>
+const unsigned char* wideRunEnd(const unsigned char* p, const unsigned char* end) {
+    for (; end - p >= 16; p += 16) {
+        if (const unsigned stops = Stops(p)) return p + std::countr_zero(stops);
+    }
+    return p;
+}
+#endif
+
+// A byte class as the run loops of ByteSource take it: a test of one byte and
+// the end of a run, neither of which lets a carriage return through.
+template <unsigned char Klass>
+struct InClass {
+    constexpr bool operator()(unsigned char c) const { return (kClasses[c] & Klass) != 0; }
+    static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+        if constexpr (Klass == kIdentifierPart) p = wideRunEnd<notIdentifierPart>(p, end);
+        if constexpr (Klass == kStringPlain) p = wideRunEnd<notStringPlain>(p, end);
+        if constexpr (Klass == kStringFast) p = wideRunEnd<notStringFast>(p, end);
+#endif
+        return scalarRunEnd(p, end, Klass);
+    }
+};
+
+// The bytes of a comment or text line; with StopAtNul, only those before a
+// NUL.
+struct NotLineEnd {
+    constexpr bool operator()(unsigned char c) const { return c != '\n' && c != '\r'; }
+    template <bool StopAtNul = false>
+    static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+        p = wideRunEnd<StopAtNul ? lineEndsOrNul : lineEnds>(p, end);
+#endif
+        while (p != end && *p != '\n' && *p != '\r' && (!StopAtNul || *p != 0)) ++p;
+        return p;
+    }
+};
 
 // Optional minus sign and decimal digits, clamped to the 32-bit range; a
 // lone "-" is 0.
@@ -79,7 +156,8 @@ TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages, const std::atom
     : source_(in, ByteSource::kDefaultChunkSize, cancelled), messages_(messages) {}
 
 int TarvoLexer::lineNumber() const {
-    return static_cast<int>(std::min<std::int64_t>(lines_, std::numeric_limits<int>::max()));
+    // 64 bits count the line feeds, so that no file can overflow them.
+    return static_cast<int>(std::min<std::int64_t>(source_.lineFeedsConsumed(), std::numeric_limits<int>::max()));
 }
 
 void TarvoLexer::reportError(std::string_view message) {
@@ -87,30 +165,53 @@ void TarvoLexer::reportError(std::string_view message) {
               << std::flush;
 }
 
-void TarvoLexer::skipBlanks() {
-    // Carriage returns are blanks too, so no folding is needed here: a pair
-    // counts one line by its line feed, a lone carriage return none.
+bool TarvoLexer::skipBlanks() {
+    // Carriage returns are blanks too, so no folding is needed here. The NUL
+    // past the chunk ends the loop at its end.
     do {
         const unsigned char* p = source_.cursor();
-        const unsigned char* const end = source_.limit();
-        std::int64_t lines = 0;
-        while (p != end && (kClasses[*p] & kBlank) != 0) {
-            lines += *p == '\n';
-            ++p;
-        }
-        lines_ += lines;
+        while ((kClasses[*p] & kBlank) != 0) ++p;
         source_.moveTo(p);
-        if (p != end) return;
+        if (p != source_.limit()) return true;
     } while (source_.refill());
+    return false;
+}
+
+// Inline in nextToken(): they run for most tokens.
+inline int TarvoLexer::scanIdentifier(int first) {
+    // Most identifiers end inside the chunk they start in: look them up where
+    // they lie.
+    const unsigned char* const start = source_.cursor() - 1;
+    const unsigned char* const end = source_.limit();
+    const unsigned char* const p = InClass<kIdentifierPart>::runEnd(source_.cursor(), end);
+    if (p == end) return scanIdentifierAcrossChunks(first);
+    source_.moveTo(p);
+    const auto length = static_cast<std::size_t>(p - start);
+    if (length > kMaxTokenLength) return kOther;
+    return keywordCode(std::string_view(reinterpret_cast<const char*>(start), length));
+}
+
+inline int TarvoLexer::scanString() {
+    // The common string ends inside the chunk it starts in, with no escape, no
+    // line break and no NUL: take it as it lies.
+    const unsigned char* const start = source_.cursor();
+    const unsigned char* const end = source_.limit();
+    const unsigned char* const p = InClass<kStringFast>::runEnd(start, end);
+    if (p == end || *p != '"') return scanStringInPieces();
+    value_.text = String(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
+    source_.moveTo(p + 1);
+    return kString;
 }
 
 int TarvoLexer::nextToken() {
     for (;;) {
-        skipBlanks();
-        const int c = source_.get();
-        if (c < 0) return kEndOfInput;
-        if (is(c, kIdentifierStart)) return scanIdentifier(c);
-        if (is(c, kDigit) || c == '-') return scanNumber(c);
+        if (!skipBlanks()) return kEndOfInput;
+        // The byte after blanks is no carriage return, so it needs no folding.
+        const unsigned char* const at = source_.cursor();
+        const unsigned char c = *at;
+        source_.moveTo(at + 1);
+        if ((kClasses[c] & kIdentifierStart) != 0) return scanIdentifier(c);
+        if ((kClasses[c] & kDigit) != 0 || c == '-') return scanNumber(c);
         switch (c) {
             case '(':
             case ')':
@@ -154,22 +255,23 @@ void TarvoLexer::startScratch() {
 void TarvoLexer::appendScratch(std::string_view bytes) {
     if (scratchCut_) return;
     const std::string_view kept = untilNul(bytes);
-    scratch_.append(kept);
+    appendKept(kept);
     scratchCut_ = kept.size() != bytes.size();
 }
 
-int TarvoLexer::scanIdentifier(int first) {
-    // Most identifiers end inside the chunk they start in: look them up where
-    // they lie.
-    const unsigned char* const start = source_.cursor() - 1;
-    const unsigned char* const end = source_.limit();
-    const unsigned char* const p = runEnd(source_.cursor(), end, kIdentifierPart);
-    if (p != end) {
-        source_.moveTo(p);
-        const auto length = static_cast<std::size_t>(p - start);
-        if (length > kMaxTokenLength) return kOther;
-        return keywordCode(std::string_view(reinterpret_cast<const char*>(start), length));
+void TarvoLexer::appendKept(std::string_view kept) {
+    // A text that grows long gets room for the rest of the input at once, so
+    // that it is held once, never copied to a larger block on the way. Where
+    // that much is not to be had, it grows as it comes.
+    const std::size_t length = scratch_.length();
+    if (length < kLongText && length + kept.size() >= kLongText) {
+        static_cast<void>(scratch_.reserve(length + kept.size() + source_.remainingHint()));
     }
+    scratch_.append(kept);
+}
+
+
+int TarvoLexer::scanIdentifierAcrossChunks(int first) {
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
     source_.consumeRun(InClass<kIdentifierPart>(),
@@ -182,6 +284,23 @@ int TarvoLexer::scanIdentifier(int first) {
 }
 
 int TarvoLexer::scanNumber(int first) {
+    // Most numbers end inside the chunk they start in: read them where they lie.
+    const unsigned char* const start = source_.cursor() - 1;
+    const unsigned char* const end = source_.limit();
+    const unsigned char* p = scalarRunEnd(source_.cursor(), end, kDigit);
+    if (p == end) return scanNumberAcrossChunks(first);
+    const bool real = *p == '.' || *p == 'e' || *p == 'E';
+    if (real) {
+        p = scalarRunEnd(p + 1, end, kRealPart);
+        if (p == end) return scanNumberAcrossChunks(first);
+    }
+    source_.moveTo(p);
+    const auto length = static_cast<std::size_t>(p - start);
+    if (length > kMaxTokenLength) return kOther;
+    return numberValue(std::string_view(reinterpret_cast<const char*>(start), length), real);
+}
+
+int TarvoLexer::scanNumberAcrossChunks(int first) {
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
     const auto append = [this](std::string_view run) { appendToken(run); };
@@ -198,7 +317,10 @@ int TarvoLexer::scanNumber(int first) {
     }
     source_.unget();
     if (tokenLength_ > kMaxTokenLength) return kOther;
-    const std::string_view text(token_.data(), tokenLength_);
+    return numberValue(std::string_view(token_.data(), tokenLength_), real);
+}
+
+int TarvoLexer::numberValue(std::string_view text, bool real) {
     if (!real) {
         value_.integer = integerValue(text);
         return kInteger;
@@ -212,27 +334,16 @@ int TarvoLexer::scanNumber(int first) {
     } else if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a float: let the C library pick the
         // infinity, zero or denormal.
-        token_[tokenLength_] = '\0';
+        if (text.data() != token_.data()) std::memcpy(token_.data(), text.data(), text.size());
+        token_[text.size()] = '\0';
         real_ = std::strtof(token_.data(), nullptr);
     }
     value_.real = real_;
     return kReal;
 }
 
-int TarvoLexer::scanString() {
-    // The common string ends inside the chunk it starts in, with no escape and
-    // no line break: take it as it lies.
-    {
-        const unsigned char* const start = source_.cursor();
-        const unsigned char* const end = source_.limit();
-        const unsigned char* const p = runEnd(start, end, kStringPlain);
-        if (p != end && *p == '"') {
-            value_.text.assign(untilNul(
-                std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start))));
-            source_.moveTo(p + 1);
-            return kString;
-        }
-    }
+
+int TarvoLexer::scanStringInPieces() {
     startScratch();
     const auto append = [this](std::string_view run) { appendScratch(run); };
     const auto appendByte = [this](int c) {
@@ -246,10 +357,9 @@ int TarvoLexer::scanString() {
             case -1:
                 return kEndOfInput;
             case '"':
-                value_.text.swap(scratch_);
+                value_.text = scratch_.take();
                 return kString;
             case '\n':
-                newLine();
                 appendByte('\n');
                 break;
             case '\\': {
@@ -275,6 +385,22 @@ int TarvoLexer::scanString() {
 int TarvoLexer::scanText() {
     startScratch();
     for (;;) {
+        // The common line ends inside the chunk with a line feed and holds no
+        // carriage return and no NUL: it goes in as it lies, with its line
+        // feed when the text goes on.
+        const unsigned char* const start = source_.cursor();
+        const unsigned char* const end = source_.limit();
+        const unsigned char* const p = NotLineEnd::runEnd<true>(start, end);
+        if (end - p >= 2 && *p == '\n' && static_cast<std::size_t>(p - start) <= kMaxLineLength) {
+            const bool goesOn = p[1] == '|';
+            if (!scratchCut_) {
+                appendKept(std::string_view(reinterpret_cast<const char*>(start),
+                                            static_cast<std::size_t>(p - start) + (goesOn ? 1 : 0)));
+            }
+            source_.moveTo(goesOn ? p + 2 : p + 1);
+            if (goesOn) continue;
+            break;
+        }
         switch (readLine(true)) {
             case LineEnd::kLineFeed:
                 break;
@@ -291,28 +417,24 @@ int TarvoLexer::scanText() {
         }
         appendScratch("\n");
     }
-    value_.text.swap(scratch_);
+    value_.text = scratch_.take();
     return kText;
 }
 
 TarvoLexer::LineEnd TarvoLexer::readLine(bool keep) {
     std::size_t count = 0;
     for (;;) {
-        const auto notLineFeed = [](unsigned char c) { return c != '\n'; };
         if (keep) {
             count += source_.consumeRun(
-                notLineFeed, [this](std::string_view run) { appendScratch(run); },
+                NotLineEnd(), [this](std::string_view run) { appendScratch(run); },
                 kMaxLineLength - count);
         } else {
-            count += source_.consumeRun(notLineFeed, [](std::string_view) {},
+            count += source_.consumeRun(NotLineEnd(), [](std::string_view) {},
                                         kMaxLineLength - count);
         }
         const int c = source_.get();
         if (c < 0) return LineEnd::kEndOfInput;
-        if (c == '\n') {
-            newLine();
-            return LineEnd::kLineFeed;
-        }
+        if (c == '\n') return LineEnd::kLineFeed;
         // A carriage return of its own counts towards the line length but is
         // never part of a text.
         if (c == '\r' && count < kMaxLineLength) {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <string>
 #include <string_view>
 
+#include "foundation/string.h"
 #include "reader/byte_source.h"
 #include "reader/token_source.h"
 
@@ -25,6 +25,8 @@ public:
     static constexpr std::size_t kMaxTokenLength = kTokenBufferSize - 1;
     // Comment and text lines longer than this come back as kOther.
     static constexpr std::size_t kMaxLineLength = kTokenBufferSize - 2;
+    // A string or text this long is sized for the rest of the input.
+    static constexpr std::size_t kLongText = 256 * 1024;
 
     // `in` is the model file opened in binary mode; carriage return + line
     // feed pairs are folded here. Parser messages go to `messages`.
@@ -40,11 +42,18 @@ public:
 private:
     enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
 
-    // Skips blanks and counts the line feeds among them.
-    void skipBlanks();
+    // Skips blanks; false at the end of the input.
+    bool skipBlanks();
+    // The common tokens, lying whole in the chunk, and the rest apart, so that
+    // the common ones are quick.
     int scanIdentifier(int first);
+    int scanIdentifierAcrossChunks(int first);
     int scanNumber(int first);
+    int scanNumberAcrossChunks(int first);
+    // The token of a number's text (at most kMaxTokenLength bytes).
+    int numberValue(std::string_view text, bool real);
     int scanString();
+    int scanStringInPieces();
     int scanText();
     // Reads the rest of a comment or text line and its line feed. With `keep`
     // the bytes go to the scratch text (carriage returns dropped).
@@ -55,18 +64,17 @@ private:
     // kept, so a run of NULs costs no memory however long it is.
     void startScratch();
     void appendScratch(std::string_view bytes);
-    void newLine() { ++lines_; }
+    // Appends bytes known to hold no NUL.
+    void appendKept(std::string_view kept);
 
     ByteSource source_;
     std::ostream& messages_;
-    // 64 bits so that no file can overflow it; lineNumber() saturates.
-    std::int64_t lines_ = 0;
     float real_ = 0.0f;
     std::size_t tokenLength_ = 0;
     std::array<char, kTokenBufferSize> token_{};
-    // Text being collected; swapped into the token value once complete, so an
+    // Text being collected; taken into the token value once complete, so an
     // unfinished string or text leaves the previous value alone.
-    std::string scratch_;
+    String::Builder scratch_;
     // A NUL has ended the kept part of the scratch text.
     bool scratchCut_ = false;
 };

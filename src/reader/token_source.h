@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "foundation/string.h"
 
 namespace kelvane {
 
@@ -23,7 +24,7 @@ enum TokenCode : int {
 struct TokenValue {
     std::int32_t integer = 0;
     float real = 0.0f;
-    std::string text;
+    String text;
 };
 
 class TokenSource {

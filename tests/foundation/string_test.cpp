@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -79,10 +82,12 @@ TEST(String, PositionsAndSubstrings) {
     EXPECT_TRUE(s.substring(0, 0).isSet());
 }
 
-// Short texts live inside the String, longer ones in a block of their own;
-// every operation must give the same results on both sides of that line.
+// Short texts live inside the String, longer ones in a block of their own,
+// long ones in a shared block; every operation must give the same results on
+// both sides of each line.
 TEST(String, ShortAndLongTextsBehaveAlike) {
-    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3)};
+    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3),
+                                 std::string(65535, 'x'), std::string(65536, 'y')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.size());
         String s(text);
@@ -101,6 +106,62 @@ TEST(String, ShortAndLongTextsBehaveAlike) {
         EXPECT_EQ(back, s);
     }
     EXPECT_EQ(String::adopt(String().release()).isSet(), false);
+}
+
+// A builder hands short texts over as copies and keeps its buffer, long ones
+// as the block it grew; either way the String is the text it was given, and a
+// long one outlives the builder and its copies.
+TEST(StringBuilder, TakesTextsOnBothSidesOfTheLongLine) {
+    const std::size_t lengths[] = {0, 1, 6, 7, 300, 64 * 1024 - 1, 64 * 1024, 3 * 1000 * 1000};
+    String::Builder builder;
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        std::string expected;
+        for (std::size_t i = 0; expected.size() < length; ++i) {
+            const std::string piece(std::min<std::size_t>(i % 997 + 1, length - expected.size()),
+                                    static_cast<char>('a' + i % 26));
+            builder.append(piece);
+            expected += piece;
+        }
+        EXPECT_EQ(builder.length(), length);
+        String taken = builder.take();
+        EXPECT_EQ(builder.length(), 0u);
+        EXPECT_TRUE(taken.isSet());
+        EXPECT_EQ(taken.view(), expected);
+        EXPECT_EQ(taken.c_str()[length], '\0');
+    }
+}
+
+TEST(StringBuilder, ReservedRoomHoldsTheTextAndMoreStillGrows) {
+    String::Builder builder;
+    EXPECT_TRUE(builder.reserve(100 * 1000));
+    const std::string part(70 * 1000, 'r');
+    builder.append(part);
+    builder.append(part);  // beyond the reserved room
+    EXPECT_EQ(builder.take().view(), part + part);
+    EXPECT_FALSE(builder.reserve(SIZE_MAX / 2));
+    builder.append("after");
+    EXPECT_EQ(builder.take(), String("after"));
+}
+
+// Copies of a long text share its bytes; every copy stays the text it was
+// while the others are changed, moved or destroyed.
+TEST(String, CopiesOfALongTextShareItsBytes) {
+    const std::string text(200 * 1000, 'L');
+    auto original = std::make_unique<String>(text);
+    String copy(*original);
+    EXPECT_EQ(copy.c_str(), original->c_str());
+    String assigned;
+    assigned = copy;
+    *original += std::string_view("!");
+    EXPECT_EQ(original->view(), text + "!");
+    original.reset();
+    EXPECT_EQ(copy.view(), text);
+    String moved(std::move(copy));
+    EXPECT_EQ(moved.view(), text);
+    EXPECT_EQ(assigned.view(), text);
+    const String shortCopy(String(std::string(100, 's')));
+    EXPECT_NE(String(shortCopy).c_str(), shortCopy.c_str());
 }
 
 TEST(ElfHash, KnownValuesAndSignedBytes) {

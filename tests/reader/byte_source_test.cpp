@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -29,8 +30,10 @@ const std::string kInputs[] = {
     std::string("\0\r\n\xff\r\0", 6),
 };
 
-// Every chunk size puts the chunk boundary between each pair of bytes somewhere.
-TEST(ByteSource, FoldsPairsAtEveryChunkBoundary) {
+// Every chunk size puts the chunk boundary between each pair of bytes
+// somewhere. The line feeds counted are always those handed out so far, also
+// right after a byte was pushed back.
+TEST(ByteSource, FoldsPairsAndCountsLineFeedsAtEveryChunkBoundary) {
     for (const auto& raw : kInputs) {
         for (std::size_t chunk = 1; chunk <= raw.size() + 1; ++chunk) {
             SCOPED_TRACE("input of " + std::to_string(raw.size()) + " bytes, chunk " +
@@ -41,11 +44,29 @@ TEST(ByteSource, FoldsPairsAtEveryChunkBoundary) {
             for (int c = source.get(); c >= 0; c = source.get()) {
                 // A byte pushed back comes again, as the same byte.
                 source.unget();
+                EXPECT_EQ(source.lineFeedsConsumed(), std::count(got.begin(), got.end(), '\n'));
                 EXPECT_EQ(source.get(), c);
                 got += static_cast<char>(c);
+                EXPECT_EQ(source.lineFeedsConsumed(), std::count(got.begin(), got.end(), '\n'));
             }
             EXPECT_EQ(got, folded(raw));
             EXPECT_EQ(source.get(), -1);
+        }
+    }
+}
+
+// Long inputs are counted sixteen bytes at a time: every length and offset of
+// the fast part, and more line feeds than a byte-wide counter holds.
+TEST(ByteSource, CountsLineFeedsOfLongRuns) {
+    for (const std::size_t length : {15, 16, 17, 255 * 16, 255 * 16 + 1, 10000}) {
+        for (const bool allFeeds : {false, true}) {
+            std::string raw;
+            for (std::size_t i = 0; i < length; ++i) raw += allFeeds || i % 7 == 3 ? '\n' : 'x';
+            SCOPED_TRACE(std::to_string(length) + (allFeeds ? " line feeds" : " bytes"));
+            std::istringstream in(raw);
+            ByteSource source(in, 4096);
+            source.consumeRun([](unsigned char) { return true; }, [](std::string_view) {});
+            EXPECT_EQ(source.lineFeedsConsumed(), std::count(raw.begin(), raw.end(), '\n'));
         }
     }
 }

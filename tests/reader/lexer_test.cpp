@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/byte_source.h"
@@ -183,6 +187,96 @@ TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
     EXPECT_EQ(messages.str(),
               "Parser cannot continue: Syntax error near line #0\n"
               "Parser cannot continue: Parser stack overflow near line #2\n");
+}
+
+// A stream that tells nothing of what is still to come and hands its bytes
+// out a few at a time, like a pipe.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ == text_.size()) return traits_type::eof();
+        const std::size_t count = std::min<std::size_t>(4093, text_.size() - next_);
+        char* begin = text_.data() + next_;
+        setg(begin, begin, begin + count);
+        next_ += count;
+        return traits_type::to_int_type(*begin);
+    }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;
+};
+
+// Strings and texts longer than the scanner's long-text line, from a file-like
+// stream that knows its length and from one that does not, with line ends of
+// both kinds and a NUL that ends what is kept.
+TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
+    const std::size_t kLength = 3 * TarvoLexer::kLongText + 5;
+    std::string line(99, 'w');
+    std::string text, textInput, folded;
+    while (text.size() < kLength) {
+        textInput += "|" + line + "\r\n";
+        folded += "|" + line + "\n";
+        text += line + "\n";
+    }
+    text.pop_back();
+    const std::string string(kLength, 's');
+    struct Case {
+        const char* name;
+        std::string input;
+        int code;
+        std::string value;
+        int lines;
+    };
+    const int textLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const Case cases[] = {
+        {"string", "\"" + string + "\" )", kelvane::kString, string, 0},
+        {"string with escapes", "\"\\\"" + string + "\\\\\" )", kelvane::kString, "\"" + string + "\\", 0},
+        {"string cut at NUL", "\"" + string + std::string(1, '\0') + string + "\" )", kelvane::kString, string, 0},
+        {"string of CR LF lines", "\"" + textInput + "\" )", kelvane::kString, folded, textLines},
+        {"text of CR LF lines", textInput + ")", kelvane::kText, text, textLines},
+    };
+    for (const Case& c : cases) {
+        for (const bool trickle : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (trickle ? ", trickled" : ", whole"));
+            std::istringstream whole(c.input);
+            TrickleBuffer pieces(c.input);
+            std::istream trickled(&pieces);
+            TarvoLexer lexer(trickle ? trickled : static_cast<std::istream&>(whole));
+            ASSERT_EQ(lexer.nextToken(), c.code);
+            EXPECT_EQ(lexer.tokenValue().text.length(), c.value.size());
+            EXPECT_TRUE(lexer.tokenValue().text.view() == c.value);
+            EXPECT_EQ(lexer.lineNumber(), c.lines);
+            EXPECT_EQ(lexer.nextToken(), ')');
+            EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput);
+        }
+    }
+}
+
+// A token that lies whole in its chunk is read where it lies, one that runs
+// into the next chunk piece by piece: both read alike wherever the chunk
+// boundary falls, also just before or after the token.
+TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
+    const std::string tokens[] = {"12345", "-7", "-", "1.5e3", "3.25", "2.5e99", "Class_Category", "notakeyword",
+                                  "\"quoted text\"", "\"a\\\"b\"", "|a text line\r\n", "# comment\r\n",
+                                  "|two\n|lines\n", "|\n|\n|empty lines\n", std::string("|a\0b\n|c\n", 9)};
+    for (const std::string& token : tokens) {
+        const Tokens expected = scanAll(token + " )");
+        for (std::size_t before = 0; before <= token.size() + 1; ++before) {
+            SCOPED_TRACE(token + ", " + std::to_string(before) + " bytes before the boundary");
+            const std::size_t padding = ByteSource::kDefaultChunkSize - before;
+            // The padding is blank lines, so the line counter moves on by its size.
+            Tokens got = scanAll(std::string(padding, '\n') + token + " )");
+            for (std::string& line : got) {
+                const std::size_t mark = line.rfind('#');
+                line = line.substr(0, mark + 1) + std::to_string(std::stoul(line.substr(mark + 1)) - padding);
+            }
+            EXPECT_EQ(got, expected);
+        }
+    }
 }
 
 TEST(TarvoLexer, TokensWithoutValueKeepThePreviousValue) {
