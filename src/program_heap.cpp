@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "foundation/address_space.h"
 #include "foundation/small_object_heap.h"
 
 namespace {
@@ -21,6 +22,13 @@ union ProgramHeap {
 };
 constinit ProgramHeap program;
 constinit thread_local SmallObjectHeap::Cache cache{};
+// Before the reading threads start. Under an address-space limit (ulimit -v)
+// the range is refused and malloc serves every object: there one arena,
+// which grows in large steps, would not fit where two arenas do.
+const bool sharedArena = [] {
+    if (program.heap.reserve()) kelvane::shareOneMallocArena();
+    return true;
+}();
 
 void* allocate(std::size_t size) noexcept {
     if (void* p = program.heap.allocate(cache, size)) return p;

@@ -1,5 +1,9 @@
 #include <sys/mman.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "foundation/address_space.h"
 
 namespace kelvane {
@@ -19,6 +23,12 @@ void adviseHugePageRange(void* p, std::size_t size) {
 #else
     (void)p;
     (void)size;
+#endif
+}
+
+void shareOneMallocArena() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -19,4 +19,7 @@ void releaseAddressSpace(void* p, std::size_t) { VirtualFree(p, 0, MEM_RELEASE);
 // Large pages need a privilege that ordinary users lack.
 void adviseHugePageRange(void*, std::size_t) {}
 
+// The C runtime's heap serves every thread already.
+void shareOneMallocArena() {}
+
 }  // namespace kelvane

@@ -33,7 +33,13 @@ void SmallObjectHeap::adviseHugePages(void* p, std::size_t size) {
 }
 
 SmallObjectHeap::~SmallObjectHeap() {
-    if (mapping_ != nullptr) releaseAddressSpace(mapping_, mappingSize_);
+    if (mapping_ == nullptr) return;
+    // The range may be mapped again for something else, which must find it
+    // unpoisoned.
+    const std::size_t limit = limit_.load(std::memory_order_relaxed);
+    const std::size_t used = nextSpan_.load(std::memory_order_relaxed) * kSpan;
+    unpoison(reinterpret_cast<void*>(base_.load(std::memory_order_relaxed)), used < limit ? used : limit);
+    releaseAddressSpace(mapping_, mappingSize_);
 }
 
 bool SmallObjectHeap::reserve() {
@@ -80,6 +86,7 @@ bool SmallObjectHeap::refill(Cache& cache, int c) {
     // A span the system cannot back is lost; the caller falls back to malloc.
     if (!commitAddressSpace(first, kSpan)) return false;
     classes_[span] = static_cast<std::uint8_t>(c);
+    poison(first, kSpan);
     cache.next[c] = first;
     cache.end[c] = first + kSpan / sizeOf(c) * sizeOf(c);
     return true;

@@ -7,18 +7,40 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVANE_HEAP_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVANE_HEAP_POISONS 1
+#endif
+#endif
+#ifdef KELVANE_HEAP_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace kelvane {
 
 class SmallObjectHeap {
 public:
-    // Larger requests are left to the caller's fallback (malloc).
+    // The largest class.
     static constexpr std::size_t kMaxSmall = 16384;
+#ifdef KELVANE_HEAP_POISONS
+    // Under AddressSanitizer every object is followed by poisoned bytes, so
+    // that a write past its end is caught even where the next object lies.
+    static constexpr std::size_t kRedZone = 16;
+#else
+    static constexpr std::size_t kRedZone = 0;
+#endif
+    // Larger requests are left to the caller's fallback (malloc).
+    static constexpr std::size_t kMaxRequest = kMaxSmall - kRedZone;
     // Every span holds objects of one class; the class of a pointer is the
     // class of its span, so objects need no header.
     static constexpr std::size_t kSpan = 64 * 1024;
-    // Class 0 is "none"; 1..32 are 16..512 bytes in steps of 16, 33..52 four
-    // steps per doubling up to kMaxSmall.
-    static constexpr int kClasses = 53;
+    // Class 0 is "none"; 1..16 are 8..128 bytes in steps of 8, 17..40 up to
+    // 512 in steps of 16, 41..60 four steps per doubling up to kMaxSmall. A
+    // class of an odd multiple of 8 holds no multiple of 16, so whatever needs
+    // 16-byte alignment still gets it.
+    static constexpr int kClasses = 61;
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
     // Advises the huge pages lying wholly inside [p, p + size) for
@@ -41,17 +63,21 @@ public:
     SmallObjectHeap(const SmallObjectHeap&) = delete;
     SmallObjectHeap& operator=(const SmallObjectHeap&) = delete;
 
-    // Null when `size` is over kMaxSmall or the range is used up.
+    // Null when `size` is over kMaxRequest or the range is used up.
     void* allocate(Cache& cache, std::size_t size) {
-        if (size > kMaxSmall) return nullptr;
-        const int c = classOf(size);
-        if (void* p = cache.free[c]) {
+        if (size > kMaxRequest) return nullptr;
+        const int c = classOf(size + kRedZone);
+        void* p = cache.free[c];
+        if (p != nullptr) {
+            unpoison(p, sizeof(void*));
             cache.free[c] = *static_cast<void**>(p);
-            return p;
+        } else {
+            if (cache.next[c] == cache.end[c] && !refill(cache, c)) return nullptr;
+            p = cache.next[c];
+            cache.next[c] += sizeOf(c);
         }
-        if (cache.next[c] == cache.end[c] && !refill(cache, c)) return nullptr;
-        char* p = cache.next[c];
-        cache.next[c] = p + sizeOf(c);
+        poison(p, sizeOf(c));
+        unpoison(p, size);
         return p;
     }
 
@@ -62,30 +88,50 @@ public:
         const std::size_t offset = reinterpret_cast<std::uintptr_t>(p) - base_.load(std::memory_order_relaxed);
         if (offset >= limit) return false;
         const int c = classes_[offset / kSpan];
+        unpoison(p, sizeof(void*));
         *static_cast<void**>(p) = cache.free[c];
         cache.free[c] = p;
+        poison(p, sizeOf(c));
         return true;
     }
+
+    // Reserves the range now rather than at the first allocation; false when
+    // the system refused every size.
+    bool reserve();
 
     // Bytes of address space reserved so far (0 before the first allocation
     // or when the system refused every size).
     std::size_t reserved() const { return limit_.load(std::memory_order_acquire); }
 
     static constexpr int classOf(std::size_t size) {
-        if (size <= 512) return size == 0 ? 1 : static_cast<int>((size + 15) >> 4);
+        if (size <= 128) return size == 0 ? 1 : static_cast<int>((size + 7) >> 3);
+        if (size <= 512) return 16 + static_cast<int>((size - 128 + 15) >> 4);
         const std::size_t m = size - 1;
         const int e = static_cast<int>(std::bit_width(m)) - 1;
-        return 33 + (e - 9) * 4 + static_cast<int>((m >> (e - 2)) & 3);
+        return 41 + (e - 9) * 4 + static_cast<int>((m >> (e - 2)) & 3);
     }
     static constexpr std::size_t sizeOf(int c) {
-        if (c <= 32) return static_cast<std::size_t>(c) << 4;
-        const int i = c - 33;
+        if (c <= 16) return static_cast<std::size_t>(c) << 3;
+        if (c <= 40) return 128 + (static_cast<std::size_t>(c - 16) << 4);
+        const int i = c - 41;
         return static_cast<std::size_t>(4 + i % 4 + 1) << (9 + i / 4 - 2);
     }
 
 private:
+    // What AddressSanitizer may touch: the objects handed out, not the free
+    // ones nor the rest of a span.
+    static void poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#ifdef KELVANE_HEAP_POISONS
+        ASAN_POISON_MEMORY_REGION(p, size);
+#endif
+    }
+    static void unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#ifdef KELVANE_HEAP_POISONS
+        ASAN_UNPOISON_MEMORY_REGION(p, size);
+#endif
+    }
+
     bool refill(Cache& cache, int c);
-    bool reserve();
 
     std::size_t reserve_;
     // Held while the range is reserved, once; a flag rather than a mutex, which
