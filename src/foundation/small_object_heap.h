@@ -1,5 +1,19 @@
 // Memory for a program's many small objects: size classes carved from one
 // reserved address range on transparent huge pages, with no header per object.
+//
+// Measured as the executables' operator new against Debian's mimalloc 2.0.9
+// (on huge pages as well) and glibc 2.36's malloc, on generated pairs of
+// 100 MB models, two pinned cores: median time of 7 runs taken in turn and
+// median peak resident memory (many views varies most, 308 to 338 MB here):
+//   mixed                  0.81 s 225 MB | 0.93 s 239 MB | 0.95 s 260 MB
+//   wide category          0.96 s 223 MB | 1.10 s 237 MB | 1.07 s 266 MB
+//   many views             1.32 s 310 MB | 1.39 s 333 MB | 1.40 s 351 MB
+//   unnamed relationships  2.06 s 636 MB | 2.38 s 665 MB | 2.97 s 788 MB
+//   long documentation     0.28 s 464 MB | 0.29 s 438 MB | 0.68 s 519 MB
+// 1,000,000 classes that give only their names (24 MB) against an empty
+// model and against themselves: 263-274 / 428-444 MB | 243 / 424 | 277 / 470.
+// Instructions for a 20 MB mixed pair under callgrind: 1.60 G | 1.63 G |
+// 1.82 G; system time is 1.3 to 4.6 times the own heap's with either library.
 #pragma once
 
 #include <atomic>
