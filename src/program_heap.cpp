@@ -1,10 +1,9 @@
-// The executable's operator new and delete: small objects from one
-// SmallObjectHeap, everything else from malloc.
+// The executable's operator new and delete: small objects and large blocks
+// from one SmallObjectHeap, the rest from malloc.
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#include "foundation/address_space.h"
 #include "foundation/small_object_heap.h"
 
 namespace {
@@ -22,20 +21,13 @@ union ProgramHeap {
 };
 constinit ProgramHeap program;
 constinit thread_local SmallObjectHeap::Cache cache{};
-// Before the reading threads start. Under an address-space limit (ulimit -v)
-// the range is refused and malloc serves every object: there one arena,
-// which grows in large steps, would not fit where two arenas do.
-const bool sharedArena = [] {
-    if (program.heap.reserve()) kelvane::shareOneMallocArena();
-    return true;
-}();
 
 void* allocate(std::size_t size) noexcept {
     if (void* p = program.heap.allocate(cache, size)) return p;
     void* p = std::malloc(size == 0 ? 1 : size);
-    // Large blocks (a long text, the array of a big collection) come fresh
-    // from the system and are touched once from end to end: huge pages save
-    // all but one page fault in 512.
+    // Large blocks the heap has no room for (a long text, the array of a big
+    // collection) come fresh from the system and are touched once from end to
+    // end: huge pages save all but one page fault in 512.
     if (p != nullptr && size >= 2 * SmallObjectHeap::kHugePage) SmallObjectHeap::adviseHugePages(p, size);
     return p;
 }

@@ -1,9 +1,5 @@
 #include <sys/mman.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "foundation/address_space.h"
 
 namespace kelvane {
@@ -15,6 +11,8 @@ void* reserveAddressSpace(std::size_t size) {
 
 bool commitAddressSpace(void*, std::size_t) { return true; }
 
+void decommitAddressSpace(void* p, std::size_t size) { madvise(p, size, MADV_DONTNEED); }
+
 void releaseAddressSpace(void* p, std::size_t size) { munmap(p, size); }
 
 void adviseHugePageRange(void* p, std::size_t size) {
@@ -23,12 +21,6 @@ void adviseHugePageRange(void* p, std::size_t size) {
 #else
     (void)p;
     (void)size;
-#endif
-}
-
-void shareOneMallocArena() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

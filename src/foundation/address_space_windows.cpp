@@ -14,12 +14,11 @@ bool commitAddressSpace(void* p, std::size_t size) {
     return VirtualAlloc(p, size, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }
 
+void decommitAddressSpace(void* p, std::size_t size) { VirtualFree(p, size, MEM_DECOMMIT); }
+
 void releaseAddressSpace(void* p, std::size_t) { VirtualFree(p, 0, MEM_RELEASE); }
 
 // Large pages need a privilege that ordinary users lack.
 void adviseHugePageRange(void*, std::size_t) {}
-
-// The C runtime's heap serves every thread already.
-void shareOneMallocArena() {}
 
 }  // namespace kelvane

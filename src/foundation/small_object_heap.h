@@ -77,9 +77,15 @@ public:
     SmallObjectHeap(const SmallObjectHeap&) = delete;
     SmallObjectHeap& operator=(const SmallObjectHeap&) = delete;
 
-    // Null when `size` is over kMaxRequest or the range is used up.
+    // Blocks of at least kLargeBlock bytes are runs of huge pages from the
+    // upper half of the range, each at addresses not used before: freeing one
+    // hands its memory back at once, where malloc would keep it.
+    static constexpr std::size_t kLargeBlock = 2 * kHugePage;
+
+    // Null when `size` is over kMaxRequest and under kLargeBlock, or the
+    // range is used up.
     void* allocate(Cache& cache, std::size_t size) {
-        if (size > kMaxRequest) return nullptr;
+        if (size > kMaxRequest) return size >= kLargeBlock ? allocateLarge(size) : nullptr;
         const int c = classOf(size + kRedZone);
         void* p = cache.free[c];
         if (p != nullptr) {
@@ -102,16 +108,16 @@ public:
         const std::size_t offset = reinterpret_cast<std::uintptr_t>(p) - base_.load(std::memory_order_relaxed);
         if (offset >= limit) return false;
         const int c = classes_[offset / kSpan];
+        if (c == kLargeRun) {
+            releaseLarge(offset);
+            return true;
+        }
         unpoison(p, sizeof(void*));
         *static_cast<void**>(p) = cache.free[c];
         cache.free[c] = p;
         poison(p, sizeOf(c));
         return true;
     }
-
-    // Reserves the range now rather than at the first allocation; false when
-    // the system refused every size.
-    bool reserve();
 
     // Bytes of address space reserved so far (0 before the first allocation
     // or when the system refused every size).
@@ -132,6 +138,13 @@ public:
     }
 
 private:
+    // The class of a large block's first span.
+    static constexpr int kLargeRun = 255;
+
+    bool reserve();
+    void* allocateLarge(std::size_t size);
+    void releaseLarge(std::size_t offset);
+
     // What AddressSanitizer may touch: the objects handed out, not the free
     // ones nor the rest of a span.
     static void poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
@@ -155,7 +168,12 @@ private:
     std::atomic<std::uintptr_t> base_{0};
     std::atomic<std::size_t> limit_{0};
     std::atomic<std::size_t> nextSpan_{0};
+    // Spans below smallSpans_ hold small objects; large blocks start above.
+    std::size_t smallSpans_ = 0;
+    std::atomic<std::size_t> nextLargeSpan_{0};
     std::uint8_t* classes_ = nullptr;
+    // A large block's length in spans, at its first span.
+    std::uint32_t* runs_ = nullptr;
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
 };

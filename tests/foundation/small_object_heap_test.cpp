@@ -113,6 +113,31 @@ TEST(SmallObjectHeap, ReturnsNullWhenTheRangeIsUsedUp) {
     EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxRequest), first);
 }
 
+// A large block's memory goes back when it is freed, so its addresses are
+// never handed out again; the half of the range they come from runs out.
+TEST(SmallObjectHeap, LargeBlocksTakeFreshAddressesUntilTheirHalfIsUsedUp) {
+    constexpr std::size_t kLarge = SmallObjectHeap::kLargeBlock;
+    constexpr std::size_t kHuge = SmallObjectHeap::kHugePage;
+    SmallObjectHeap heap(8 * kLarge);  // half of it for large blocks
+    SmallObjectHeap::Cache cache{};
+    auto* first = static_cast<unsigned char*>(heap.allocate(cache, kLarge));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 1, kLarge);
+    EXPECT_TRUE(heap.deallocate(cache, first));
+    // Whole huge pages each.
+    auto* second = static_cast<unsigned char*>(heap.allocate(cache, kLarge + 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first + kLarge);
+    std::memset(second, 2, kLarge + 1);
+    auto* third = static_cast<unsigned char*>(heap.allocate(cache, kLarge));
+    EXPECT_EQ(third, second + kLarge + kHuge);
+    EXPECT_EQ(heap.allocate(cache, kLarge), nullptr);
+    EXPECT_NE(heap.allocate(cache, 64), nullptr);  // the small objects' half is apart
+    EXPECT_TRUE(filledWith(second, kLarge + 1, 2));
+    EXPECT_TRUE(heap.deallocate(cache, second));
+    EXPECT_TRUE(heap.deallocate(cache, third));
+}
+
 // The two reading threads allocate side by side, and an object may be freed
 // by another thread than the one that made it.
 TEST(SmallObjectHeap, ThreadsShareTheHeapAndFreeEachOthersObjects) {
@@ -161,6 +186,8 @@ TEST(SmallObjectHeapDeathTest, AddressSanitizerCatchesWhatTheHeapHasNotHandedOut
         {"overflow into the next object", 24, 24, false},
         {"overflow in the last granule", 20, 20, false},
         {"overflow of a large object", 3000, 3000, false},
+        {"use of a freed large block", SmallObjectHeap::kLargeBlock, 0, true},
+        {"overflow of a large block", SmallObjectHeap::kLargeBlock + 8, SmallObjectHeap::kLargeBlock + 8, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
