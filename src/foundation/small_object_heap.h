@@ -1,19 +1,20 @@
-// Memory for a program's many small objects: size classes carved from one
-// reserved address range on transparent huge pages, with no header per object.
+// Memory for a program's many small objects and its few large blocks, from
+// one reserved address range on transparent huge pages: size classes with no
+// header per object, and runs of huge pages handed back when freed.
 //
 // Measured as the executables' operator new against Debian's mimalloc 2.0.9
 // (on huge pages as well) and glibc 2.36's malloc, on generated pairs of
-// 100 MB models, two pinned cores: median time of 7 runs taken in turn and
-// median peak resident memory (many views varies most, 308 to 338 MB here):
-//   mixed                  0.81 s 225 MB | 0.93 s 239 MB | 0.95 s 260 MB
-//   wide category          0.96 s 223 MB | 1.10 s 237 MB | 1.07 s 266 MB
-//   many views             1.32 s 310 MB | 1.39 s 333 MB | 1.40 s 351 MB
-//   unnamed relationships  2.06 s 636 MB | 2.38 s 665 MB | 2.97 s 788 MB
-//   long documentation     0.28 s 464 MB | 0.29 s 438 MB | 0.68 s 519 MB
+// 100 MB models, two pinned cores: hyperfine medians of 5 runs and the median
+// peak resident memory (many views varies most, 288 to 319 MB here):
+//   mixed                  0.76 s 225 MB | 0.86 s 239 MB | 0.96 s 259 MB
+//   wide category          0.92 s 224 MB | 1.09 s 236 MB | 1.14 s 266 MB
+//   many views             1.43 s 313 MB | 1.43 s 333 MB | 1.49 s 351 MB
+//   unnamed relationships  2.13 s 631 MB | 2.16 s 665 MB | 2.85 s 788 MB
+//   long documentation     0.27 s 425 MB | 0.29 s 438 MB | 0.65 s 518 MB
 // 1,000,000 classes that give only their names (24 MB) against an empty
-// model and against themselves: 263-274 / 428-444 MB | 243 / 424 | 277 / 470.
+// model and against themselves: 246 / 426 MB | 243 / 424 | 277 / 470.
 // Instructions for a 20 MB mixed pair under callgrind: 1.60 G | 1.63 G |
-// 1.82 G; system time is 1.3 to 4.6 times the own heap's with either library.
+// 1.82 G; system time is 1.6 to 5 times the own heap's with either library.
 #pragma once
 
 #include <atomic>
@@ -45,7 +46,8 @@ public:
 #else
     static constexpr std::size_t kRedZone = 0;
 #endif
-    // Larger requests are left to the caller's fallback (malloc).
+    // Larger requests, up to kLargeBlock, are left to the caller's fallback
+    // (malloc).
     static constexpr std::size_t kMaxRequest = kMaxSmall - kRedZone;
     // Every span holds objects of one class; the class of a pointer is the
     // class of its span, so objects need no header.
