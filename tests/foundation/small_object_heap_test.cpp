@@ -132,6 +132,7 @@ TEST(SmallObjectHeap, LargeBlocksTakeFreshAddressesUntilTheirHalfIsUsedUp) {
     auto* third = static_cast<unsigned char*>(heap.allocate(cache, kLarge));
     EXPECT_EQ(third, second + kLarge + kHuge);
     EXPECT_EQ(heap.allocate(cache, kLarge), nullptr);
+    EXPECT_EQ(heap.allocate(cache, SIZE_MAX - 10), nullptr);
     EXPECT_NE(heap.allocate(cache, 64), nullptr);  // the small objects' half is apart
     EXPECT_TRUE(filledWith(second, kLarge + 1, 2));
     EXPECT_TRUE(heap.deallocate(cache, second));
