@@ -1,5 +1,5 @@
-// The executable's operator new and delete: small objects from one
-// SmallObjectHeap, everything else from malloc.
+// The executable's operator new and delete: small objects and large blocks
+// from one SmallObjectHeap, the rest from malloc.
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -25,9 +25,9 @@ constinit thread_local SmallObjectHeap::Cache cache{};
 void* allocate(std::size_t size) noexcept {
     if (void* p = program.heap.allocate(cache, size)) return p;
     void* p = std::malloc(size == 0 ? 1 : size);
-    // Large blocks (a long text, the array of a big collection) come fresh
-    // from the system and are touched once from end to end: huge pages save
-    // all but one page fault in 512.
+    // Large blocks the heap has no room for (a long text, the array of a big
+    // collection) come fresh from the system and are touched once from end to
+    // end: huge pages save all but one page fault in 512.
     if (p != nullptr && size >= 2 * SmallObjectHeap::kHugePage) SmallObjectHeap::adviseHugePages(p, size);
     return p;
 }

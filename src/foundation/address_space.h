@@ -14,6 +14,10 @@ void* reserveAddressSpace(std::size_t size);
 // memory to back it. Where untouched pages cost nothing anyway, it only says yes.
 bool commitAddressSpace(void* p, std::size_t size);
 
+// Hands the memory behind [p, p + size) back to the system; the range stays
+// reserved, and reads as zeros (POSIX) or must be made usable again (Windows).
+void decommitAddressSpace(void* p, std::size_t size);
+
 void releaseAddressSpace(void* p, std::size_t size);
 
 // Asks for transparent huge pages over [p, p + size), both multiples of the

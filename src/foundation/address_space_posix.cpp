@@ -11,6 +11,8 @@ void* reserveAddressSpace(std::size_t size) {
 
 bool commitAddressSpace(void*, std::size_t) { return true; }
 
+void decommitAddressSpace(void* p, std::size_t size) { madvise(p, size, MADV_DONTNEED); }
+
 void releaseAddressSpace(void* p, std::size_t size) { munmap(p, size); }
 
 void adviseHugePageRange(void* p, std::size_t size) {

@@ -14,6 +14,8 @@ bool commitAddressSpace(void* p, std::size_t size) {
     return VirtualAlloc(p, size, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }
 
+void decommitAddressSpace(void* p, std::size_t size) { VirtualFree(p, size, MEM_DECOMMIT); }
+
 void releaseAddressSpace(void* p, std::size_t) { VirtualFree(p, 0, MEM_RELEASE); }
 
 // Large pages need a privilege that ordinary users lack.

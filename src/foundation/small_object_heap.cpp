@@ -33,7 +33,17 @@ void SmallObjectHeap::adviseHugePages(void* p, std::size_t size) {
 }
 
 SmallObjectHeap::~SmallObjectHeap() {
-    if (mapping_ != nullptr) releaseAddressSpace(mapping_, mappingSize_);
+    if (mapping_ == nullptr) return;
+    // The range may be mapped again for something else, which must find it
+    // unpoisoned.
+    const std::size_t limit = limit_.load(std::memory_order_relaxed);
+    const std::size_t used = nextSpan_.load(std::memory_order_relaxed) * kSpan;
+    const std::size_t small = smallSpans_ * kSpan;
+    const auto base = base_.load(std::memory_order_relaxed);
+    unpoison(reinterpret_cast<void*>(base), used < small ? used : small);
+    const std::size_t usedLarge = nextLargeSpan_.load(std::memory_order_relaxed) * kSpan;
+    unpoison(reinterpret_cast<void*>(base + small), usedLarge < limit - small ? usedLarge : limit - small);
+    releaseAddressSpace(mapping_, mappingSize_);
 }
 
 bool SmallObjectHeap::reserve() {
@@ -44,9 +54,10 @@ bool SmallObjectHeap::reserve() {
     // large reservation; a smaller one still serves most models.
     for (std::size_t size = reserve_;; size /= 2) {
         const std::size_t spans = size / kSpan;
-        const std::size_t total = spans + kHugePage + spans * kSpan;
+        const std::size_t tables = spans * (sizeof(std::uint32_t) + 1);
+        const std::size_t total = tables + kHugePage + spans * kSpan;
         void* mapping = spans == 0 ? nullptr : reserveAddressSpace(total);
-        if (mapping != nullptr && !commitAddressSpace(mapping, spans)) {
+        if (mapping != nullptr && !commitAddressSpace(mapping, tables)) {
             releaseAddressSpace(mapping, total);
             mapping = nullptr;
         }
@@ -54,9 +65,10 @@ bool SmallObjectHeap::reserve() {
             if (size / 2 < kSmallestReserve) break;
             continue;
         }
-        // The class table first, then the spans from a huge-page boundary.
-        auto* classes = static_cast<std::uint8_t*>(mapping);
-        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(mapping) + spans;
+        // The tables first, then the spans from a huge-page boundary.
+        runs_ = static_cast<std::uint32_t*>(mapping);
+        auto* classes = reinterpret_cast<std::uint8_t*>(runs_ + spans);
+        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(mapping) + tables;
         const std::uintptr_t base = (start + kHugePage - 1) & ~(kHugePage - 1);
         // Models touch their memory all over: huge pages save most of the
         // page faults and TLB misses.
@@ -64,6 +76,10 @@ bool SmallObjectHeap::reserve() {
         mapping_ = mapping;
         mappingSize_ = total;
         classes_ = classes;
+        // Half the range for large blocks, in whole huge pages.
+        constexpr std::size_t kSpansPerHugePage = kHugePage / kSpan;
+        smallSpans_ = spans - spans / 2 / kSpansPerHugePage * kSpansPerHugePage;
+        nextLargeSpan_.store(smallSpans_, std::memory_order_relaxed);
         base_.store(base, std::memory_order_relaxed);
         limit_.store(spans * kSpan, std::memory_order_release);
         return true;
@@ -75,14 +91,39 @@ bool SmallObjectHeap::reserve() {
 bool SmallObjectHeap::refill(Cache& cache, int c) {
     if (limit_.load(std::memory_order_acquire) == 0 && !reserve()) return false;
     const std::size_t span = nextSpan_.fetch_add(1, std::memory_order_relaxed);
-    if (span >= limit_.load(std::memory_order_relaxed) / kSpan) return false;
+    if (span >= smallSpans_) return false;
     char* first = reinterpret_cast<char*>(base_.load(std::memory_order_relaxed) + span * kSpan);
     // A span the system cannot back is lost; the caller falls back to malloc.
     if (!commitAddressSpace(first, kSpan)) return false;
     classes_[span] = static_cast<std::uint8_t>(c);
+    poison(first, kSpan);
     cache.next[c] = first;
     cache.end[c] = first + kSpan / sizeOf(c) * sizeOf(c);
     return true;
+}
+
+void* SmallObjectHeap::allocateLarge(std::size_t size) {
+    if (limit_.load(std::memory_order_acquire) == 0 && !reserve()) return nullptr;
+    if (size > limit_.load(std::memory_order_relaxed)) return nullptr;  // nor may the rounding overflow
+    const std::size_t bytes = (size + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t spans = bytes / kSpan;
+    const std::size_t first = nextLargeSpan_.fetch_add(spans, std::memory_order_relaxed);
+    if (first + spans > limit_.load(std::memory_order_relaxed) / kSpan) return nullptr;
+    char* p = reinterpret_cast<char*>(base_.load(std::memory_order_relaxed) + first * kSpan);
+    if (!commitAddressSpace(p, bytes)) return nullptr;
+    runs_[first] = static_cast<std::uint32_t>(spans);
+    classes_[first] = static_cast<std::uint8_t>(kLargeRun);
+    poison(p, bytes);
+    unpoison(p, size);
+    return p;
+}
+
+void SmallObjectHeap::releaseLarge(std::size_t offset) {
+    const std::size_t first = offset / kSpan;
+    void* p = reinterpret_cast<void*>(base_.load(std::memory_order_relaxed) + offset);
+    const std::size_t bytes = runs_[first] * kSpan;
+    poison(p, bytes);
+    decommitAddressSpace(p, bytes);
 }
 
 }  // namespace kelvane

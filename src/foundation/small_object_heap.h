@@ -1,5 +1,20 @@
-// Memory for a program's many small objects: size classes carved from one
-// reserved address range on transparent huge pages, with no header per object.
+// Memory for a program's many small objects and its few large blocks, from
+// one reserved address range on transparent huge pages: size classes with no
+// header per object, and runs of huge pages handed back when freed.
+//
+// Measured as the executables' operator new against Debian's mimalloc 2.0.9
+// (on huge pages as well) and glibc 2.36's malloc, on generated pairs of
+// 100 MB models, two pinned cores: hyperfine medians of 5 runs and the median
+// peak resident memory (many views varies most, 288 to 319 MB here):
+//   mixed                  0.76 s 225 MB | 0.86 s 239 MB | 0.96 s 259 MB
+//   wide category          0.92 s 224 MB | 1.09 s 236 MB | 1.14 s 266 MB
+//   many views             1.43 s 313 MB | 1.43 s 333 MB | 1.49 s 351 MB
+//   unnamed relationships  2.13 s 631 MB | 2.16 s 665 MB | 2.85 s 788 MB
+//   long documentation     0.27 s 425 MB | 0.29 s 438 MB | 0.65 s 518 MB
+// 1,000,000 classes that give only their names (24 MB) against an empty
+// model and against themselves: 246 / 426 MB | 243 / 424 | 277 / 470.
+// Instructions for a 20 MB mixed pair under callgrind: 1.60 G | 1.63 G |
+// 1.82 G; system time is 1.6 to 5 times the own heap's with either library.
 #pragma once
 
 #include <atomic>
@@ -7,18 +22,41 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVANE_HEAP_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVANE_HEAP_POISONS 1
+#endif
+#endif
+#ifdef KELVANE_HEAP_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace kelvane {
 
 class SmallObjectHeap {
 public:
-    // Larger requests are left to the caller's fallback (malloc).
+    // The largest class.
     static constexpr std::size_t kMaxSmall = 16384;
+#ifdef KELVANE_HEAP_POISONS
+    // Under AddressSanitizer every object is followed by poisoned bytes, so
+    // that a write past its end is caught even where the next object lies.
+    static constexpr std::size_t kRedZone = 16;
+#else
+    static constexpr std::size_t kRedZone = 0;
+#endif
+    // Larger requests, up to kLargeBlock, are left to the caller's fallback
+    // (malloc).
+    static constexpr std::size_t kMaxRequest = kMaxSmall - kRedZone;
     // Every span holds objects of one class; the class of a pointer is the
     // class of its span, so objects need no header.
     static constexpr std::size_t kSpan = 64 * 1024;
-    // Class 0 is "none"; 1..32 are 16..512 bytes in steps of 16, 33..52 four
-    // steps per doubling up to kMaxSmall.
-    static constexpr int kClasses = 53;
+    // Class 0 is "none"; 1..16 are 8..128 bytes in steps of 8, 17..40 up to
+    // 512 in steps of 16, 41..60 four steps per doubling up to kMaxSmall. A
+    // class of an odd multiple of 8 holds no multiple of 16, so whatever needs
+    // 16-byte alignment still gets it.
+    static constexpr int kClasses = 61;
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
     // Advises the huge pages lying wholly inside [p, p + size) for
@@ -41,17 +79,27 @@ public:
     SmallObjectHeap(const SmallObjectHeap&) = delete;
     SmallObjectHeap& operator=(const SmallObjectHeap&) = delete;
 
-    // Null when `size` is over kMaxSmall or the range is used up.
+    // Blocks of at least kLargeBlock bytes are runs of huge pages from the
+    // upper half of the range, each at addresses not used before: freeing one
+    // hands its memory back at once, where malloc would keep it.
+    static constexpr std::size_t kLargeBlock = 2 * kHugePage;
+
+    // Null when `size` is over kMaxRequest and under kLargeBlock, or the
+    // range is used up.
     void* allocate(Cache& cache, std::size_t size) {
-        if (size > kMaxSmall) return nullptr;
-        const int c = classOf(size);
-        if (void* p = cache.free[c]) {
+        if (size > kMaxRequest) return size >= kLargeBlock ? allocateLarge(size) : nullptr;
+        const int c = classOf(size + kRedZone);
+        void* p = cache.free[c];
+        if (p != nullptr) {
+            unpoison(p, sizeof(void*));
             cache.free[c] = *static_cast<void**>(p);
-            return p;
+        } else {
+            if (cache.next[c] == cache.end[c] && !refill(cache, c)) return nullptr;
+            p = cache.next[c];
+            cache.next[c] += sizeOf(c);
         }
-        if (cache.next[c] == cache.end[c] && !refill(cache, c)) return nullptr;
-        char* p = cache.next[c];
-        cache.next[c] = p + sizeOf(c);
+        poison(p, sizeOf(c));
+        unpoison(p, size);
         return p;
     }
 
@@ -62,8 +110,14 @@ public:
         const std::size_t offset = reinterpret_cast<std::uintptr_t>(p) - base_.load(std::memory_order_relaxed);
         if (offset >= limit) return false;
         const int c = classes_[offset / kSpan];
+        if (c == kLargeRun) {
+            releaseLarge(offset);
+            return true;
+        }
+        unpoison(p, sizeof(void*));
         *static_cast<void**>(p) = cache.free[c];
         cache.free[c] = p;
+        poison(p, sizeOf(c));
         return true;
     }
 
@@ -72,20 +126,41 @@ public:
     std::size_t reserved() const { return limit_.load(std::memory_order_acquire); }
 
     static constexpr int classOf(std::size_t size) {
-        if (size <= 512) return size == 0 ? 1 : static_cast<int>((size + 15) >> 4);
+        if (size <= 128) return size == 0 ? 1 : static_cast<int>((size + 7) >> 3);
+        if (size <= 512) return 16 + static_cast<int>((size - 128 + 15) >> 4);
         const std::size_t m = size - 1;
         const int e = static_cast<int>(std::bit_width(m)) - 1;
-        return 33 + (e - 9) * 4 + static_cast<int>((m >> (e - 2)) & 3);
+        return 41 + (e - 9) * 4 + static_cast<int>((m >> (e - 2)) & 3);
     }
     static constexpr std::size_t sizeOf(int c) {
-        if (c <= 32) return static_cast<std::size_t>(c) << 4;
-        const int i = c - 33;
+        if (c <= 16) return static_cast<std::size_t>(c) << 3;
+        if (c <= 40) return 128 + (static_cast<std::size_t>(c - 16) << 4);
+        const int i = c - 41;
         return static_cast<std::size_t>(4 + i % 4 + 1) << (9 + i / 4 - 2);
     }
 
 private:
-    bool refill(Cache& cache, int c);
+    // The class of a large block's first span.
+    static constexpr int kLargeRun = 255;
+
     bool reserve();
+    void* allocateLarge(std::size_t size);
+    void releaseLarge(std::size_t offset);
+
+    // What AddressSanitizer may touch: the objects handed out, not the free
+    // ones nor the rest of a span.
+    static void poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#ifdef KELVANE_HEAP_POISONS
+        ASAN_POISON_MEMORY_REGION(p, size);
+#endif
+    }
+    static void unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#ifdef KELVANE_HEAP_POISONS
+        ASAN_UNPOISON_MEMORY_REGION(p, size);
+#endif
+    }
+
+    bool refill(Cache& cache, int c);
 
     std::size_t reserve_;
     // Held while the range is reserved, once; a flag rather than a mutex, which
@@ -95,7 +170,12 @@ private:
     std::atomic<std::uintptr_t> base_{0};
     std::atomic<std::size_t> limit_{0};
     std::atomic<std::size_t> nextSpan_{0};
+    // Spans below smallSpans_ hold small objects; large blocks start above.
+    std::size_t smallSpans_ = 0;
+    std::atomic<std::size_t> nextLargeSpan_{0};
     std::uint8_t* classes_ = nullptr;
+    // A large block's length in spans, at its first span.
+    std::uint32_t* runs_ = nullptr;
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
 };

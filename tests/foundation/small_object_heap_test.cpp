@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +24,18 @@ bool filledWith(const void* p, std::size_t size, unsigned char byte) {
     return true;
 }
 
+// What a request of `size` bytes may hold needs no more alignment than the
+// largest power of two dividing `size`, and never more than 16.
+std::size_t alignmentFor(std::size_t size) { return std::min<std::size_t>(size & (~size + 1), 16); }
+
 TEST(SmallObjectHeap, EverySizeGetsTheSmallestClassThatHoldsIt) {
     for (std::size_t size = 1; size <= SmallObjectHeap::kMaxSmall; ++size) {
         const int c = SmallObjectHeap::classOf(size);
         ASSERT_GE(c, 1) << size;
         ASSERT_LT(c, SmallObjectHeap::kClasses) << size;
         ASSERT_GE(SmallObjectHeap::sizeOf(c), size) << size;
-        ASSERT_EQ(SmallObjectHeap::sizeOf(c) % 16, 0u) << size;
+        // Objects of a class lie at multiples of its size in a span.
+        ASSERT_EQ(SmallObjectHeap::sizeOf(c) % alignmentFor(size), 0u) << size;
         if (c > 1) {
             ASSERT_LT(SmallObjectHeap::sizeOf(c - 1), size) << size;
         }
@@ -48,11 +54,13 @@ TEST(SmallObjectHeap, ObjectsAreAlignedAndDoNotOverlap) {
     };
     std::vector<Block> blocks;
     unsigned char fill = 1;
-    for (std::size_t size : {1, 8, 16, 17, 100, 512, 513, 1000, 4096, 16384}) {
+    for (std::size_t size : {std::size_t{1}, std::size_t{8}, std::size_t{16}, std::size_t{17}, std::size_t{24},
+                             std::size_t{100}, std::size_t{512}, std::size_t{513}, std::size_t{1000},
+                             std::size_t{4096}, SmallObjectHeap::kMaxRequest}) {
         for (int i = 0; i < 50; ++i) {
             auto* p = static_cast<unsigned char*>(heap.allocate(cache, size));
             ASSERT_NE(p, nullptr);
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignmentFor(size), 0u) << size;
             std::memset(p, fill, size);
             blocks.push_back({p, size, fill});
             fill = static_cast<unsigned char>(fill % 250 + 1);
@@ -65,11 +73,11 @@ TEST(SmallObjectHeap, ObjectsAreAlignedAndDoNotOverlap) {
 TEST(SmallObjectHeap, FreedObjectIsReusedByItsClassOnly) {
     SmallObjectHeap heap(kLargeReserve);
     SmallObjectHeap::Cache cache{};
-    void* small = heap.allocate(cache, 24);
+    void* small = heap.allocate(cache, 20);
     void* other = heap.allocate(cache, 200);
     ASSERT_TRUE(heap.deallocate(cache, small));
     EXPECT_NE(heap.allocate(cache, 200), small);
-    EXPECT_EQ(heap.allocate(cache, 32), small);  // 24 and 32 share a class
+    EXPECT_EQ(heap.allocate(cache, 24), small);  // 20 and 24 share a class
     EXPECT_NE(other, nullptr);
 }
 
@@ -82,7 +90,7 @@ TEST(SmallObjectHeap, LeavesForeignAndLargeRequestsToTheCaller) {
     EXPECT_NE(heap.allocate(cache, 32), nullptr);
     EXPECT_FALSE(heap.deallocate(cache, onStack));
     EXPECT_FALSE(heap.deallocate(cache, fromMalloc));
-    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall + 1), nullptr);
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxRequest + 1), nullptr);
     std::free(fromMalloc);
 }
 
@@ -93,16 +101,42 @@ TEST(SmallObjectHeap, ReturnsNullWhenTheRangeIsUsedUp) {
     std::set<void*> seen;
     const std::size_t perSpan = SmallObjectHeap::kSpan / SmallObjectHeap::kMaxSmall;
     for (std::size_t i = 0; i < spans * perSpan; ++i) {
-        void* p = heap.allocate(cache, SmallObjectHeap::kMaxSmall);
+        void* p = heap.allocate(cache, SmallObjectHeap::kMaxRequest);
         ASSERT_NE(p, nullptr) << i;
         EXPECT_TRUE(seen.insert(p).second);
     }
-    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall), nullptr);
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxRequest), nullptr);
     EXPECT_EQ(heap.allocate(cache, 16), nullptr);
     // What was handed out is still the heap's, and freeing makes room again.
     void* first = *seen.begin();
     EXPECT_TRUE(heap.deallocate(cache, first));
-    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxSmall), first);
+    EXPECT_EQ(heap.allocate(cache, SmallObjectHeap::kMaxRequest), first);
+}
+
+// A large block's memory goes back when it is freed, so its addresses are
+// never handed out again; the half of the range they come from runs out.
+TEST(SmallObjectHeap, LargeBlocksTakeFreshAddressesUntilTheirHalfIsUsedUp) {
+    constexpr std::size_t kLarge = SmallObjectHeap::kLargeBlock;
+    constexpr std::size_t kHuge = SmallObjectHeap::kHugePage;
+    SmallObjectHeap heap(8 * kLarge);  // half of it for large blocks
+    SmallObjectHeap::Cache cache{};
+    auto* first = static_cast<unsigned char*>(heap.allocate(cache, kLarge));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 1, kLarge);
+    EXPECT_TRUE(heap.deallocate(cache, first));
+    // Whole huge pages each.
+    auto* second = static_cast<unsigned char*>(heap.allocate(cache, kLarge + 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, first + kLarge);
+    std::memset(second, 2, kLarge + 1);
+    auto* third = static_cast<unsigned char*>(heap.allocate(cache, kLarge));
+    EXPECT_EQ(third, second + kLarge + kHuge);
+    EXPECT_EQ(heap.allocate(cache, kLarge), nullptr);
+    EXPECT_EQ(heap.allocate(cache, SIZE_MAX - 10), nullptr);
+    EXPECT_NE(heap.allocate(cache, 64), nullptr);  // the small objects' half is apart
+    EXPECT_TRUE(filledWith(second, kLarge + 1, 2));
+    EXPECT_TRUE(heap.deallocate(cache, second));
+    EXPECT_TRUE(heap.deallocate(cache, third));
 }
 
 // The two reading threads allocate side by side, and an object may be freed
@@ -135,5 +169,37 @@ TEST(SmallObjectHeap, ThreadsShareTheHeapAndFreeEachOthersObjects) {
     SmallObjectHeap::Cache other{};
     for (void* p : made[0]) EXPECT_TRUE(heap.deallocate(other, p));
 }
+
+#ifdef KELVANE_HEAP_POISONS
+// AddressSanitizer sees into the heap: a freed object, the bytes past an
+// object's end and the untouched rest of a span are out of bounds.
+TEST(SmallObjectHeapDeathTest, AddressSanitizerCatchesWhatTheHeapHasNotHandedOut) {
+    SmallObjectHeap heap(kLargeReserve);
+    SmallObjectHeap::Cache cache{};
+    struct Case {
+        const char* what;
+        std::size_t size;  // of the object written to
+        std::size_t at;    // the byte written, from the object's start
+        bool freed;
+    };
+    const Case cases[] = {
+        {"use after free", 24, 8, true},
+        {"overflow into the next object", 24, 24, false},
+        {"overflow in the last granule", 20, 20, false},
+        {"overflow of a large object", 3000, 3000, false},
+        {"use of a freed large block", SmallObjectHeap::kLargeBlock, 0, true},
+        {"overflow of a large block", SmallObjectHeap::kLargeBlock + 8, SmallObjectHeap::kLargeBlock + 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* object = static_cast<volatile char*>(heap.allocate(cache, c.size));
+        void* next = heap.allocate(cache, c.size);
+        ASSERT_NE(next, nullptr);
+        object[c.size - 1] = 1;  // its own bytes are its own
+        if (c.freed) ASSERT_TRUE(heap.deallocate(cache, const_cast<char*>(object)));
+        EXPECT_DEATH(object[c.at] = 1, "use-after-poison");
+    }
+}
+#endif
 
 }  // namespace
