@@ -104,7 +104,7 @@ private:
     bool colour_ = false;
 
     RunModels models_{ModelRelease::kAtExit};
-    DifferenceList differences_;
+    DifferenceList& differences_ = *models_.differences;
     bool identical_ = false;
     std::string failure_;
 };
@@ -206,6 +206,7 @@ void DiffRun::writeBody(std::ostream& out) {
     if (showReport && identical_) out << "Models are identical\n";
     writeDifferences(settings_.stat ? static_cast<ReportSink&>(stat) : text, differences_,
                      settings_.scope);
+    text.flush();
     if (settings_.stat) stat.writeTable(out);
 }
 

@@ -145,7 +145,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     writeLine(out, comparing);
     notifier.logLine(comparing);
 
-    DifferenceList differences;
+    DifferenceList& differences = *models.differences;
     if (models.reference->compare(*models.input, differences, CompareOptions{settings.skipDiagrams})) {
         writeLine(out, "Models are identical");
         notifier.logLine("Models are identical");

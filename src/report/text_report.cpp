@@ -1,21 +1,27 @@
 #include "report/text_report.h"
 
-#include <string>
-
 namespace kelvane {
 namespace {
 
-void writeDetail(std::ostream& out, const ReportLine& line) {
+void appendDetail(std::string& out, const ReportLine& line) {
     switch (line.detail) {
         case ReportLine::Detail::kNone: return;
-        case ReportLine::Detail::kExportControl: out << " (" << line.detailText << ')'; return;
-        case ReportLine::Detail::kType: out << " : " << line.detailText; return;
-        case ReportLine::Detail::kTarget: out << " to (" << line.detailText << ')'; return;
-        case ReportLine::Detail::kOpenTarget: out << " to "; return;
+        case ReportLine::Detail::kExportControl:
+            out.append(" (").append(line.detailText) += ')';
+            return;
+        case ReportLine::Detail::kType: out.append(" : ").append(line.detailText); return;
+        case ReportLine::Detail::kTarget:
+            out.append(" to (").append(line.detailText) += ')';
+            return;
+        case ReportLine::Detail::kOpenTarget: out.append(" to "); return;
     }
 }
 
 }  // namespace
+
+TextReportSink::TextReportSink(std::ostream& out, bool colour) : out_(out), colour_(colour) {
+    pending_.reserve(kBlock);
+}
 
 std::string_view TextReportSink::colourOf(const ReportLine& line) {
     switch (line.form) {
@@ -31,36 +37,45 @@ std::string_view TextReportSink::colourOf(const ReportLine& line) {
 }
 
 void TextReportSink::line(const ReportLine& line) {
+    std::string& out = pending_;
     const int blanks = line.depth > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation
                                                                       : line.depth * kBlanksPerLevel;
-    if (blanks > 0) out_ << std::string(static_cast<std::size_t>(blanks), ' ');
-    if (colour_) out_ << colourOf(line);
+    if (blanks > 0) out.append(static_cast<std::size_t>(blanks), ' ');
+    if (colour_) out.append(colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
-            out_ << line.kind;
-            if (line.named)
-                out_ << " \"" << line.name << '"';
-            else
-                out_ << ' ';
-            writeDetail(out_, line);
-            out_ << ' ' << line.verb;
+            out.append(line.kind);
+            if (line.named) {
+                out.append(" \"").append(line.name) += '"';
+            } else {
+                out += ' ';
+            }
+            appendDetail(out, line);
+            out.append(" ").append(line.verb);
             break;
         case ReportLine::Form::kMoved:
-            out_ << line.kind << " \"" << line.name << "\" relocated from " << line.fromKind
-                 << " \"" << line.fromName << '"';
+            out.append(line.kind).append(" \"").append(line.name).append("\" relocated from ");
+            out.append(line.fromKind).append(" \"").append(line.fromName) += '"';
             break;
         case ReportLine::Form::kPropertyChange:
-            out_ << "Attribute <" << line.property << "> changed";
-            if (line.valueShown) out_ << " to \"" << line.value << '"';
+            out.append("Attribute <").append(line.property).append("> changed");
+            if (line.valueShown) out.append(" to \"").append(line.value) += '"';
             break;
         case ReportLine::Form::kItemAdded:
         case ReportLine::Form::kItemDeleted:
-            out_ << "Attribute <" << line.property << "> \"" << line.item << "\" "
-                 << (line.form == ReportLine::Form::kItemAdded ? "Added" : "Deleted");
+            out.append("Attribute <").append(line.property).append("> \"").append(line.item);
+            out.append(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
             break;
     }
-    if (colour_) out_ << kColourEnd;
-    out_ << '\n';
+    if (colour_) out.append(kColourEnd);
+    out += '\n';
+    if (out.size() >= kBlock) flush();
+}
+
+void TextReportSink::flush() {
+    if (pending_.empty()) return;
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
 }
 
 }  // namespace kelvane
