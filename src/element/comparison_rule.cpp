@@ -22,7 +22,7 @@ void ComparisonRule::reference(std::string_view boundName, const ModelElement* i
                                const ModelElement* referenceElement, std::string_view fallbackName,
                                const String& inputText, const String& referenceText) {
     if (inputElement != nullptr && referenceElement != nullptr) {
-        labels(boundName, *inputElement, *referenceElement, &ModelElement::appendQualifiedLabel);
+        labels(boundName, *inputElement, *referenceElement, PropertyChange::Label::kQualifiedLabel);
     } else {
         text(fallbackName, inputText, referenceText);
     }
@@ -30,20 +30,23 @@ void ComparisonRule::reference(std::string_view boundName, const ModelElement* i
 
 void ComparisonRule::label(std::string_view displayName, const ModelElement& input,
                            const ModelElement& reference) {
-    labels(displayName, input, reference, &ModelElement::appendLabel);
+    labels(displayName, input, reference, PropertyChange::Label::kLabel);
 }
 
 void ComparisonRule::labels(std::string_view displayName, const ModelElement& input,
-                            const ModelElement& reference, AppendLabel append) {
+                            const ModelElement& reference, PropertyChange::Label form) {
     // Nearly every pair names the same element: compare the labels in reused
-    // buffers and make Strings only for a change.
+    // buffers. A change keeps the two elements, and the report builds the
+    // label again when it writes it: the models outlive their records.
     thread_local std::string inputLabel;
     thread_local std::string referenceLabel;
     inputLabel.clear();
     referenceLabel.clear();
-    (input.*append)(inputLabel);
-    (reference.*append)(referenceLabel);
-    if (inputLabel != referenceLabel) text(displayName, String(inputLabel), String(referenceLabel));
+    const bool qualified = form == PropertyChange::Label::kQualifiedLabel;
+    qualified ? input.appendQualifiedLabel(inputLabel) : input.appendLabel(inputLabel);
+    qualified ? reference.appendQualifiedLabel(referenceLabel) : reference.appendLabel(referenceLabel);
+    if (inputLabel != referenceLabel)
+        addDifference(into_, std::make_unique<PropertyChange>(displayName, form, input, reference));
 }
 
 }  // namespace kelvane

@@ -1,6 +1,8 @@
 #include "element/difference.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 namespace kelvane {
 
@@ -30,24 +32,164 @@ char sortCode(ChangeKind kind) {
     return '0';
 }
 
-Difference::Difference(ChangeKind kind, const ModelElement* subject)
-    : kind_(kind),
-      subject_(subject),
-      // The head of the chain, not className(): a class is keyed "Class" whatever its class type.
-      headClassName_(subject != nullptr ? subject->headClassName() : std::string_view()) {}
+namespace {
 
-bool differenceLess(const Difference* a, const Difference* b) {
-    // The keys are head + code; bytes compare as unsigned values and a proper
-    // prefix is smaller.
+bool isGroup(ChangeKind kind) {
+    return kind == ChangeKind::Add || kind == ChangeKind::Move || kind == ChangeKind::Change;
+}
+
+// The keys are head + code; bytes compare as unsigned values and a proper
+// prefix is smaller.
+bool keyLess(std::string_view ha, char ca, std::string_view hb, char cb) {
     const auto byte = [](char c) { return static_cast<unsigned char>(c); };
-    const std::string_view ha = a->headClassName_;
-    const std::string_view hb = b->headClassName_;
+    // Siblings mostly share their head: the same static text.
+    if (ha.data() == hb.data() && ha.size() == hb.size()) return byte(ca) < byte(cb);
     const std::size_t common = std::min(ha.size(), hb.size());
     if (int c = ha.substr(0, common).compare(hb.substr(0, common)); c != 0) return c < 0;
-    if (ha.size() == hb.size()) return byte(a->sortCode()) < byte(b->sortCode());
+    if (ha.size() == hb.size()) return byte(ca) < byte(cb);
     // One head starts the other: the shorter key's code meets the longer head.
-    if (ha.size() < hb.size()) return byte(a->sortCode()) <= byte(hb[common]);
-    return byte(ha[common]) < byte(b->sortCode());
+    if (ha.size() < hb.size()) return byte(ca) <= byte(hb[common]);
+    return byte(ha[common]) < byte(cb);
+}
+
+}  // namespace
+
+bool differenceLess(const Difference* a, const Difference* b) {
+    return keyLess(a->headClassName(), a->sortCode(), b->headClassName(), b->sortCode());
+}
+
+DifferenceCollection::~DifferenceCollection() {
+    // The records still to go are one list: a group's children are spliced
+    // in front of the rest before the group goes, so nothing is allocated.
+    Difference* doomed = first_;
+    first_ = last_ = nullptr;
+    while (doomed != nullptr) {
+        Difference* record = doomed;
+        doomed = record->next_;
+        if (isGroup(record->kind_)) {
+            DifferenceCollection& children = static_cast<DifferenceGroup*>(record)->children_;
+            if (children.first_ != nullptr) {
+                children.last_->next_ = doomed;
+                doomed = children.first_;
+                children.first_ = children.last_ = nullptr;
+            }
+        }
+        delete record;
+    }
+}
+
+std::size_t DifferenceCollection::length() const {
+    std::size_t n = 0;
+    for (const Difference* at = first_; at != nullptr; at = at->next_) ++n;
+    return n;
+}
+
+const Difference* DifferenceCollection::itemAt(std::size_t pos) const {
+    auto it = begin();
+    for (; pos > 0; --pos) ++it;
+    return *it;
+}
+
+void DifferenceCollection::add(std::unique_ptr<Difference> record) {
+    Difference* added = record.release();
+    added->next_ = nullptr;
+    (last_ != nullptr ? last_->next_ : first_) = added;
+    last_ = added;
+}
+
+void DifferenceCollection::settle() const {
+    // Most groups arrive in order: one pass tells.
+    bool ordered = true;
+    for (const Difference* at = first_; at != nullptr && at->next_ != nullptr; at = at->next_) {
+        if (differenceLess(at->next_, at)) {
+            ordered = false;
+            break;
+        }
+    }
+    if (ordered) return;
+    // A group holds few distinct keys (a head and a code each) however many
+    // records: each record goes to the end of its key's sublist, and the
+    // sublists are joined in key order. On a class with a million changed
+    // relationships a sort of copied keys took 90 MB and 0.1 s; this takes
+    // neither memory nor comparisons per record beyond finding its key.
+    struct Bucket {
+        std::string_view head;
+        char code;
+        Difference* first;
+        Difference* last;
+    };
+    std::vector<Bucket> buckets;
+    std::size_t hit = 0;
+    for (Difference* at = first_; at != nullptr;) {
+        Difference* const next = at->next_;
+        const std::string_view head = at->headClassName();
+        const char code = at->sortCode();
+        const auto sameKey = [&](const Bucket& b) { return b.code == code && b.head == head; };
+        if (buckets.empty() || !sameKey(buckets[hit])) {
+            hit = 0;
+            while (hit < buckets.size() && !sameKey(buckets[hit])) ++hit;
+            if (hit == buckets.size()) buckets.push_back({head, code, nullptr, nullptr});
+        }
+        Bucket& bucket = buckets[hit];
+        at->next_ = nullptr;
+        (bucket.last != nullptr ? bucket.last->next_ : bucket.first) = at;
+        bucket.last = at;
+        at = next;
+    }
+    std::sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
+        return keyLess(a.head, a.code, b.head, b.code);
+    });
+    first_ = buckets.front().first;
+    for (std::size_t i = 0; i + 1 < buckets.size(); ++i) buckets[i].last->next_ = buckets[i + 1].first;
+    last_ = buckets.back().last;
+}
+
+PropertyChange::PropertyChange(std::string_view propertyName, String inputText, String referenceText)
+    : Difference(ChangeKind::AttrChange, nullptr), propertyName_(propertyName) {
+    flags_ = static_cast<std::uint8_t>(Label::kText);
+    new (&input_.text) String(std::move(inputText));
+    new (&reference_.text) String(std::move(referenceText));
+}
+
+PropertyChange::PropertyChange(std::string_view propertyName, Label form, const ModelElement& input,
+                               const ModelElement& reference)
+    : Difference(ChangeKind::AttrChange, nullptr), propertyName_(propertyName) {
+    flags_ = static_cast<std::uint8_t>(form);
+    input_.element = &input;
+    reference_.element = &reference;
+}
+
+PropertyChange::~PropertyChange() {
+    if (form() != Label::kText) return;
+    input_.text.~String();
+    reference_.text.~String();
+}
+
+String PropertyChange::textOf(const Value& value) const {
+    switch (form()) {
+        case Label::kText: return value.text;
+        case Label::kLabel: return value.element->label();
+        case Label::kQualifiedLabel: return value.element->qualifiedLabel();
+    }
+    return String();
+}
+
+String PropertyChange::inputText() const { return textOf(input_); }
+String PropertyChange::referenceText() const { return textOf(reference_); }
+
+std::string_view PropertyChange::inputView(std::string& buffer) const {
+    switch (form()) {
+        case Label::kText: return input_.text.view();
+        case Label::kLabel:
+            buffer.clear();
+            input_.element->appendLabel(buffer);
+            return buffer;
+        case Label::kQualifiedLabel:
+            buffer.clear();
+            input_.element->appendQualifiedLabel(buffer);
+            return buffer;
+    }
+    return {};
 }
 
 void PropertyChange::accept(DifferenceVisitor& visitor) const {
@@ -67,13 +209,6 @@ void ElementChanged::accept(DifferenceVisitor& visitor) const {
 }
 void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitElementAdded(*this); }
 void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
-
-DifferenceGroup::~DifferenceGroup() {
-    children_.clearTree([](Difference& record) {
-        auto* group = dynamic_cast<DifferenceGroup*>(&record);
-        return group != nullptr ? &group->children_ : nullptr;
-    });
-}
 
 void eraseDifferences(DifferenceGroup& group,
                       const std::unordered_set<const Difference*>& doomed) {

@@ -3,25 +3,84 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "element/model_element.h"
-#include "element/owned_collection.h"
 #include "foundation/string.h"
 
 namespace kelvane {
 
-enum class ChangeKind { AttrChange, AttrAdd, AttrDelete, Delete, Add, Move, Change };
+enum class ChangeKind : std::uint8_t { AttrChange, AttrAdd, AttrDelete, Delete, Add, Move, Change };
 
 // "Attr Chg", "Attr Add", "Attr Delete", "Delete", "Add", "Move", "Change".
 std::string_view kindText(ChangeKind kind);
 // '0' for the property records, then '1' delete, '2' add and move, '4' change.
 char sortCode(ChangeKind kind);
 
+class Difference;
 class DifferenceVisitor;
+
+// The records directly below a group, in report order: a list threaded
+// through the records themselves. A million changed relationships each kept
+// a sorted collection of their one or two records (80 bytes and two blocks
+// more per record); here a group pays two words. Records are appended as
+// they are filed and put in key order when the list is first read.
+class DifferenceCollection {
+public:
+    class Iterator {
+    public:
+        using value_type = const Difference*;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        explicit Iterator(const Difference* at) : at_(at) {}
+        const Difference* operator*() const { return at_; }
+        Iterator& operator++();
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Difference* at_ = nullptr;
+    };
+
+    DifferenceCollection() = default;
+    // Records nest as deep as the categories they are about: the tree below
+    // is taken down one record at a time instead of by recursion.
+    ~DifferenceCollection();
+    DifferenceCollection(const DifferenceCollection&) = delete;
+    DifferenceCollection& operator=(const DifferenceCollection&) = delete;
+
+    bool empty() const { return first_ == nullptr; }
+    // Counts: for tests and small groups.
+    std::size_t length() const;
+    const Difference* itemAt(std::size_t pos) const;
+    Iterator begin() const;
+    Iterator end() const { return Iterator(); }
+    // The last record filed, while nothing has read the list: a rule compares
+    // it before and after to tell whether it filed anything.
+    const Difference* lastFiled() const { return last_; }
+
+    // Files `record` after every sibling whose key is not greater.
+    void add(std::unique_ptr<Difference> record);
+    // Destroys the records `doomed` answers true for; the rest keep their order.
+    template <typename Pred>
+    void destroyIf(Pred doomed);
+
+private:
+    // Stable, by key; on the first read after an addition out of order.
+    void settle() const;
+
+    mutable Difference* first_ = nullptr;
+    mutable Difference* last_ = nullptr;
+};
 
 class Difference {
 public:
@@ -36,79 +95,102 @@ public:
     const ModelElement* subject() const { return subject_; }
     // The subject's head class name (empty without subject) followed by the
     // sort code; siblings are ordered by it bytewise.
-    std::string sortKey() const { return std::string(headClassName_) + sortCode(); }
+    std::string sortKey() const { return std::string(headClassName()) + sortCode(); }
+    std::string_view headClassName() const {
+        return subject_ != nullptr ? subject_->headClassName() : std::string_view();
+    }
 
     virtual void accept(DifferenceVisitor& visitor) const = 0;
 
 protected:
-    Difference(ChangeKind kind, const ModelElement* subject);
+    Difference(ChangeKind kind, const ModelElement* subject) : subject_(subject), kind_(kind) {}
 
 private:
-    friend bool differenceLess(const Difference* a, const Difference* b);
+    friend class DifferenceCollection;
 
-    ChangeKind kind_;
+    // The next sibling in the list of the group that holds this record.
+    Difference* next_ = nullptr;
     const ModelElement* subject_;
-    // The subject's head class name, kept here so that ordering siblings
-    // reads the records alone; class names are static text.
-    std::string_view headClassName_;
+    ChangeKind kind_;
+
+protected:
+    // Spare bytes of the record's last word, for the few flags of a subclass.
+    std::uint8_t flags_ = 0;
 };
 
-// Siblings in key order; equal keys stay in the order they were filed.
+// Siblings in key order; equal keys stay in the order they were filed. The
+// key is not kept: it is one step away in the subject, which a comparison
+// has just touched, and large groups sort on copies of it.
 bool differenceLess(const Difference* a, const Difference* b);
-using DifferenceCollection = OwnedSortedCollection<Difference>;
-inline constexpr CollectionOrder<Difference> kDifferenceOrder{&differenceLess};
 
+// A property whose value differs; the value is a text, or the label of an
+// element, which is built when it is read instead of held: a million changed
+// relationship targets held two labels of about 40 bytes each.
 class PropertyChange final : public Difference {
 public:
-    PropertyChange(String propertyName, String inputText, String referenceText)
-        : Difference(ChangeKind::AttrChange, nullptr),
-          propertyName_(std::move(propertyName)),
-          inputText_(std::move(inputText)),
-          referenceText_(std::move(referenceText)) {}
+    // The label form of bound elements (see ModelElement).
+    enum class Label : std::uint8_t { kText, kLabel, kQualifiedLabel };
 
-    const String& propertyName() const { return propertyName_; }
+    // `propertyName` is static text, a display name.
+    PropertyChange(std::string_view propertyName, String inputText, String referenceText);
+    PropertyChange(std::string_view propertyName, Label form, const ModelElement& input,
+                   const ModelElement& reference);
+    ~PropertyChange() override;
+
+    std::string_view propertyName() const { return propertyName_; }
     // The value in the input model (the new state).
-    const String& inputText() const { return inputText_; }
-    const String& referenceText() const { return referenceText_; }
+    String inputText() const;
+    String referenceText() const;
+    // The input value's bytes, built in `buffer` when it is a label.
+    std::string_view inputView(std::string& buffer) const;
     void accept(DifferenceVisitor& visitor) const override;
 
 private:
-    String propertyName_;
-    String inputText_;
-    String referenceText_;
+    union Value {
+        Value() {}
+        ~Value() {}
+        String text;
+        const ModelElement* element;
+    };
+    Label form() const { return static_cast<Label>(flags_); }
+    String textOf(const Value& value) const;
+
+    std::string_view propertyName_;
+    Value input_;
+    Value reference_;
 };
 
 // An item present only in the input model's list of a property.
 class PropertyItemAdded final : public Difference {
 public:
-    PropertyItemAdded(String propertyName, String itemText)
+    PropertyItemAdded(std::string_view propertyName, String itemText)
         : Difference(ChangeKind::AttrAdd, nullptr),
-          propertyName_(std::move(propertyName)),
+          propertyName_(propertyName),
           itemText_(std::move(itemText)) {}
 
-    const String& propertyName() const { return propertyName_; }
+    std::string_view propertyName() const { return propertyName_; }
     const String& itemText() const { return itemText_; }
     void accept(DifferenceVisitor& visitor) const override;
 
 private:
-    String propertyName_;
+    std::string_view propertyName_;
     String itemText_;
 };
 
 // An item present only in the reference model's list of a property.
 class PropertyItemDeleted final : public Difference {
 public:
-    PropertyItemDeleted(String propertyName, String itemText)
+    PropertyItemDeleted(std::string_view propertyName, String itemText)
         : Difference(ChangeKind::AttrDelete, nullptr),
-          propertyName_(std::move(propertyName)),
+          propertyName_(propertyName),
           itemText_(std::move(itemText)) {}
 
-    const String& propertyName() const { return propertyName_; }
+    std::string_view propertyName() const { return propertyName_; }
     const String& itemText() const { return itemText_; }
     void accept(DifferenceVisitor& visitor) const override;
 
 private:
-    String propertyName_;
+    std::string_view propertyName_;
     String itemText_;
 };
 
@@ -123,21 +205,18 @@ public:
 // A record that holds the records found inside its subject.
 class DifferenceGroup : public Difference {
 public:
-    // Records nest as deep as the categories they are about: the tree below
-    // is taken down one record at a time instead of by recursion.
-    ~DifferenceGroup() override;
-
     const DifferenceCollection& children() const { return children_; }
 
 protected:
     DifferenceGroup(ChangeKind kind, const ModelElement& subject) : Difference(kind, &subject) {}
 
 private:
+    friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
-    DifferenceCollection children_{kDifferenceOrder};
+    DifferenceCollection children_;
 };
 
 // Subject: the reference model's element (for a whole model, the input
@@ -180,7 +259,7 @@ public:
 private:
     friend void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 
-    DifferenceCollection records_{kDifferenceOrder};
+    DifferenceCollection records_;
 };
 
 // Files `record` after every sibling whose key is not greater. A null record
@@ -189,9 +268,36 @@ void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 // Destroys the records directly below `group` that are among `doomed`.
 void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed);
-// Records directly below `group`; a rule compares it before and after to tell
-// whether it found anything.
+// Records directly below `group`.
 std::size_t childCount(const DifferenceGroup& group);
+
+inline DifferenceCollection::Iterator& DifferenceCollection::Iterator::operator++() {
+    at_ = at_->next_;
+    return *this;
+}
+
+inline DifferenceCollection::Iterator DifferenceCollection::begin() const {
+    settle();
+    return Iterator(first_);
+}
+
+template <typename Pred>
+void DifferenceCollection::destroyIf(Pred doomed) {
+    settle();
+    Difference* kept = nullptr;
+    for (Difference* at = first_; at != nullptr;) {
+        Difference* next = at->next_;
+        if (doomed(static_cast<const Difference*>(at))) {
+            (kept != nullptr ? kept->next_ : first_) = next;
+            at->next_ = nullptr;
+            delete at;
+        } else {
+            kept = at;
+        }
+        at = next;
+    }
+    last_ = kept;
+}
 
 class DifferenceVisitor {
 public:

@@ -64,7 +64,7 @@ template <typename T, typename Pair, typename Unmatched>
 bool walkSorted(const SortedCollection<T>& input, const SortedCollection<T>& reference,
                 typename SortedCollection<T>::Less less, DifferenceGroup& into,
                 const ComparisonContext& context, Pair pair, Unmatched unmatched) {
-    const std::size_t before = childCount(into);
+    const Difference* const before = into.children().lastFiled();
     const std::size_t inputLength = input.length();
     const std::size_t referenceLength = reference.length();
     std::size_t i = 0;
@@ -86,7 +86,7 @@ bool walkSorted(const SortedCollection<T>& input, const SortedCollection<T>& ref
     }
     for (; r < referenceLength; ++r) recordUnmatchedReference(*reference.itemAt(r), into, context);
     for (; i < inputLength; ++i) unmatched(*input.itemAt(i), into, context);
-    return childCount(into) == before;
+    return into.children().lastFiled() == before;
 }
 
 template <typename T>

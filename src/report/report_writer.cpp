@@ -157,10 +157,10 @@ public:
     void visitPropertyChange(const PropertyChange& record) override {
         ReportLine line;
         line.form = ReportLine::Form::kPropertyChange;
-        line.property = record.propertyName().view();
+        line.property = record.propertyName();
         // A documentation is often long and spans lines; only its change is told.
         line.valueShown = line.property != "Documentation";
-        line.value = record.inputText().view();
+        line.value = record.inputView(label_);
         context_.emit(line);
     }
 
@@ -206,16 +206,18 @@ public:
     }
 
 private:
-    void emitItem(ReportLine::Form form, const String& property, const String& item) {
+    void emitItem(ReportLine::Form form, std::string_view property, const String& item) {
         ReportLine line;
         line.form = form;
-        line.property = property.view();
+        line.property = property;
         line.item = item.view();
         context_.emit(line);
     }
 
     ReportContext& context_;
     const DifferenceGroup* children_ = nullptr;
+    // The label of a changed value, built again for each line.
+    std::string label_;
 };
 
 }  // namespace
@@ -224,8 +226,8 @@ void writeRecord(ReportContext& context, const Difference& record) {
     // Records nest as deep as the categories they are about, which can be
     // deeper than the stack: the levels below are kept here instead.
     struct Level {
-        const DifferenceGroup* group;
-        std::size_t next;
+        DifferenceCollection::Iterator next;
+        DifferenceCollection::Iterator end;
     };
     std::vector<Level> levels;
     RecordWriter writer(context);
@@ -233,19 +235,20 @@ void writeRecord(ReportContext& context, const Difference& record) {
         const DifferenceGroup* group = writer.write(one);
         if (group == nullptr || group->children().empty()) return;
         context.enter();
-        levels.push_back({group, 0});
+        levels.push_back({group->children().begin(), group->children().end()});
     };
     write(record);
     while (!levels.empty()) {
-        const DifferenceCollection& children = levels.back().group->children();
-        const std::size_t next = levels.back().next++;
-        if (next < children.length()) {
-            write(*children.itemAt(next));
+        Level& level = levels.back();
+        if (level.next != level.end) {
+            const Difference* next = *level.next++;
+            write(*next);
         } else {
             context.leave();
             levels.pop_back();
         }
     }
+    context.flush();
 }
 
 void writeDifferences(std::ostream& out, const DifferenceList& differences, ReportScope scope) {

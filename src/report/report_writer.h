@@ -36,6 +36,7 @@ public:
 
     // Hands `line` to the sink at the current depth.
     void emit(ReportLine line);
+    void flush() { sink_.flush(); }
     int depth() const { return depth_; }
     const ReportDetails& details() const { return details_; }
 
@@ -135,7 +136,7 @@ public:
     explicit AddWriter(ReportContext& context) : LineWriter(context, "Added", true) {}
 };
 
-// One record and everything below it.
+// One record and everything below it, handed on to the sink's stream.
 void writeRecord(ReportContext& context, const Difference& record);
 // Every record of the list in order, starting at depth 0.
 void writeDifferences(std::ostream& out, const DifferenceList& differences,

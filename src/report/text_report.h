@@ -25,9 +25,7 @@ public:
     TextReportSink& operator=(const TextReportSink&) = delete;
 
     void line(const ReportLine& line) override;
-    // Hands the lines gathered so far to the stream; before anything else
-    // writes to it.
-    void flush();
+    void flush() override;
 
     // Ends a colour, at the end of each coloured line.
     static constexpr std::string_view kColourEnd = "\x1b[0m";

@@ -20,7 +20,7 @@ std::vector<std::string> changes(const DifferenceGroup& group) {
     for (const Difference* record : group.children()) {
         const auto* change = dynamic_cast<const PropertyChange*>(record);
         if (change == nullptr) continue;
-        out.push_back(change->propertyName().str() + "=" + change->inputText().str() + "<" +
+        out.push_back(std::string(change->propertyName()) + "=" + change->inputText().str() + "<" +
                       change->referenceText().str());
     }
     return out;

@@ -34,7 +34,7 @@ std::vector<std::string> keysAndNames(const DifferenceCollection& records) {
         std::string entry = record->sortKey();
         if (record->subject() != nullptr) entry += " " + record->subject()->getName().str();
         if (const auto* change = dynamic_cast<const PropertyChange*>(record))
-            entry += " " + change->propertyName().str();
+            entry += " " + std::string(change->propertyName());
         out.push_back(entry);
     }
     return out;
