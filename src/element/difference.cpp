@@ -34,10 +34,6 @@ char sortCode(ChangeKind kind) {
 
 namespace {
 
-bool isGroup(ChangeKind kind) {
-    return kind == ChangeKind::Add || kind == ChangeKind::Move || kind == ChangeKind::Change;
-}
-
 // The keys are head + code; bytes compare as unsigned values and a proper
 // prefix is smaller.
 bool keyLess(std::string_view ha, char ca, std::string_view hb, char cb) {
@@ -52,6 +48,10 @@ bool keyLess(std::string_view ha, char ca, std::string_view hb, char cb) {
     return byte(ha[common]) < byte(cb);
 }
 
+bool isGroup(ChangeKind kind) {
+    return kind == ChangeKind::Add || kind == ChangeKind::Move || kind == ChangeKind::Change;
+}
+
 }  // namespace
 
 bool differenceLess(const Difference* a, const Difference* b) {
@@ -61,17 +61,19 @@ bool differenceLess(const Difference* a, const Difference* b) {
 DifferenceCollection::~DifferenceCollection() {
     // The records still to go are one list: a group's children are spliced
     // in front of the rest before the group goes, so nothing is allocated.
-    Difference* doomed = first_;
-    first_ = last_ = nullptr;
+    Difference* doomed = head();
+    word_ = 0;
     while (doomed != nullptr) {
         Difference* record = doomed;
         doomed = record->next_;
-        if (isGroup(record->kind_)) {
+        if (isGroup(record->kind())) {
             DifferenceCollection& children = static_cast<DifferenceGroup*>(record)->children_;
-            if (children.first_ != nullptr) {
-                children.last_->next_ = doomed;
-                doomed = children.first_;
-                children.first_ = children.last_ = nullptr;
+            if (Difference* first = children.head()) {
+                Difference* last = first;
+                while (last->next_ != nullptr) last = last->next_;
+                last->next_ = doomed;
+                doomed = first;
+                children.word_ = 0;
             }
         }
         delete record;
@@ -80,7 +82,7 @@ DifferenceCollection::~DifferenceCollection() {
 
 std::size_t DifferenceCollection::length() const {
     std::size_t n = 0;
-    for (const Difference* at = first_; at != nullptr; at = at->next_) ++n;
+    for (const Difference* at = head(); at != nullptr; at = at->next_) ++n;
     return n;
 }
 
@@ -90,17 +92,42 @@ const Difference* DifferenceCollection::itemAt(std::size_t pos) const {
     return *it;
 }
 
+const Difference* DifferenceCollection::lastFiled() const {
+    if (filing()) return head();
+    const Difference* last = head();
+    while (last != nullptr && last->next_ != nullptr) last = last->next_;
+    return last;
+}
+
+namespace {
+
+Difference* reversed(Difference* head, Difference* Difference::*next) {
+    Difference* done = nullptr;
+    while (head != nullptr) {
+        Difference* rest = head->*next;
+        head->*next = done;
+        done = head;
+        head = rest;
+    }
+    return done;
+}
+
+}  // namespace
+
 void DifferenceCollection::add(std::unique_ptr<Difference> record) {
     Difference* added = record.release();
-    added->next_ = nullptr;
-    (last_ != nullptr ? last_->next_ : first_) = added;
-    last_ = added;
+    Difference* last = filing() ? head() : reversed(head(), &Difference::next_);
+    added->next_ = last;
+    setHead(added, true);
 }
 
 void DifferenceCollection::settle() const {
+    if (!filing()) return;
+    Difference* first = reversed(head(), &Difference::next_);
+    setHead(first, false);
     // Most groups arrive in order: one pass tells.
     bool ordered = true;
-    for (const Difference* at = first_; at != nullptr && at->next_ != nullptr; at = at->next_) {
+    for (const Difference* at = first; at != nullptr && at->next_ != nullptr; at = at->next_) {
         if (differenceLess(at->next_, at)) {
             ordered = false;
             break;
@@ -120,7 +147,7 @@ void DifferenceCollection::settle() const {
     };
     std::vector<Bucket> buckets;
     std::size_t hit = 0;
-    for (Difference* at = first_; at != nullptr;) {
+    for (Difference* at = first; at != nullptr;) {
         Difference* const next = at->next_;
         const std::string_view head = at->headClassName();
         const char code = at->sortCode();
@@ -139,34 +166,35 @@ void DifferenceCollection::settle() const {
     std::sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
         return keyLess(a.head, a.code, b.head, b.code);
     });
-    first_ = buckets.front().first;
     for (std::size_t i = 0; i + 1 < buckets.size(); ++i) buckets[i].last->next_ = buckets[i + 1].first;
-    last_ = buckets.back().last;
+    setHead(buckets.front().first, false);
 }
 
 PropertyChange::PropertyChange(std::string_view propertyName, String inputText, String referenceText)
-    : Difference(ChangeKind::AttrChange, nullptr), propertyName_(propertyName) {
-    flags_ = static_cast<std::uint8_t>(Label::kText);
+    : propertyData_(propertyName.data()),
+      propertySize_(static_cast<std::uint32_t>(propertyName.size())),
+      form_(Label::kText) {
     new (&input_.text) String(std::move(inputText));
     new (&reference_.text) String(std::move(referenceText));
 }
 
 PropertyChange::PropertyChange(std::string_view propertyName, Label form, const ModelElement& input,
                                const ModelElement& reference)
-    : Difference(ChangeKind::AttrChange, nullptr), propertyName_(propertyName) {
-    flags_ = static_cast<std::uint8_t>(form);
+    : propertyData_(propertyName.data()),
+      propertySize_(static_cast<std::uint32_t>(propertyName.size())),
+      form_(form) {
     input_.element = &input;
     reference_.element = &reference;
 }
 
 PropertyChange::~PropertyChange() {
-    if (form() != Label::kText) return;
+    if (form_ != Label::kText) return;
     input_.text.~String();
     reference_.text.~String();
 }
 
 String PropertyChange::textOf(const Value& value) const {
-    switch (form()) {
+    switch (form_) {
         case Label::kText: return value.text;
         case Label::kLabel: return value.element->label();
         case Label::kQualifiedLabel: return value.element->qualifiedLabel();
@@ -178,7 +206,7 @@ String PropertyChange::inputText() const { return textOf(input_); }
 String PropertyChange::referenceText() const { return textOf(reference_); }
 
 std::string_view PropertyChange::inputView(std::string& buffer) const {
-    switch (form()) {
+    switch (form_) {
         case Label::kText: return input_.text.view();
         case Label::kLabel:
             buffer.clear();

@@ -26,10 +26,11 @@ class Difference;
 class DifferenceVisitor;
 
 // The records directly below a group, in report order: a list threaded
-// through the records themselves. A million changed relationships each kept
-// a sorted collection of their one or two records (80 bytes and two blocks
-// more per record); here a group pays two words. Records are appended as
-// they are filed and put in key order when the list is first read.
+// through the records themselves, one word in the group. A million changed
+// relationships each kept a sorted collection of their one or two records
+// (80 bytes and two blocks more per record). While records are filed the
+// word names the last one filed and the list runs backwards; the first read
+// turns it round and puts it in key order.
 class DifferenceCollection {
 public:
     class Iterator {
@@ -58,69 +59,76 @@ public:
     DifferenceCollection(const DifferenceCollection&) = delete;
     DifferenceCollection& operator=(const DifferenceCollection&) = delete;
 
-    bool empty() const { return first_ == nullptr; }
-    // Counts: for tests and small groups.
+    bool empty() const { return word_ == 0; }
     std::size_t length() const;
     const Difference* itemAt(std::size_t pos) const;
-    Iterator begin() const;
+    Iterator begin() const {
+        settle();
+        return Iterator(head());
+    }
     Iterator end() const { return Iterator(); }
-    // The last record filed, while nothing has read the list: a rule compares
-    // it before and after to tell whether it filed anything.
-    const Difference* lastFiled() const { return last_; }
+    // The last record filed: a rule compares it before and after to tell
+    // whether it filed anything. At once while records are being filed.
+    const Difference* lastFiled() const;
 
-    // Files `record` after every sibling whose key is not greater.
+    // Files `record` after every sibling whose key is not greater; a list
+    // that has been read is turned back first.
     void add(std::unique_ptr<Difference> record);
     // Destroys the records `doomed` answers true for; the rest keep their order.
     template <typename Pred>
     void destroyIf(Pred doomed);
 
 private:
-    // Stable, by key; on the first read after an addition out of order.
+    // Set while the list runs backwards from the last record filed.
+    static constexpr std::uintptr_t kFiling = 1;
+
+    Difference* head() const { return reinterpret_cast<Difference*>(word_ & ~kFiling); }
+    bool filing() const { return (word_ & kFiling) != 0; }
+    void setHead(Difference* head, bool filing) const {
+        word_ = reinterpret_cast<std::uintptr_t>(head) | (filing ? kFiling : 0);
+    }
+    // Forwards and in key order (stable) from here on.
     void settle() const;
 
-    mutable Difference* first_ = nullptr;
-    mutable Difference* last_ = nullptr;
+    mutable std::uintptr_t word_ = 0;
 };
 
+// A record is two words and what its kind needs: a group of three more is
+// 32 bytes, a property change 48 (the sizes of the heap's classes).
 class Difference {
 public:
     virtual ~Difference() = default;
     Difference(const Difference&) = delete;
     Difference& operator=(const Difference&) = delete;
 
-    ChangeKind kind() const { return kind_; }
-    std::string_view kindText() const { return kelvane::kindText(kind_); }
-    char sortCode() const { return kelvane::sortCode(kind_); }
+    virtual ChangeKind kind() const = 0;
+    std::string_view kindText() const { return kelvane::kindText(kind()); }
+    char sortCode() const { return kelvane::sortCode(kind()); }
     // The element the record is about; null for the property records.
-    const ModelElement* subject() const { return subject_; }
+    virtual const ModelElement* subject() const { return nullptr; }
     // The subject's head class name (empty without subject) followed by the
     // sort code; siblings are ordered by it bytewise.
     std::string sortKey() const { return std::string(headClassName()) + sortCode(); }
     std::string_view headClassName() const {
-        return subject_ != nullptr ? subject_->headClassName() : std::string_view();
+        const ModelElement* about = subject();
+        return about != nullptr ? about->headClassName() : std::string_view();
     }
 
     virtual void accept(DifferenceVisitor& visitor) const = 0;
 
 protected:
-    Difference(ChangeKind kind, const ModelElement* subject) : subject_(subject), kind_(kind) {}
+    Difference() = default;
 
 private:
     friend class DifferenceCollection;
 
-    // The next sibling in the list of the group that holds this record.
+    // The neighbour in the list of the group that holds this record.
     Difference* next_ = nullptr;
-    const ModelElement* subject_;
-    ChangeKind kind_;
-
-protected:
-    // Spare bytes of the record's last word, for the few flags of a subclass.
-    std::uint8_t flags_ = 0;
 };
 
 // Siblings in key order; equal keys stay in the order they were filed. The
 // key is not kept: it is one step away in the subject, which a comparison
-// has just touched, and large groups sort on copies of it.
+// has just touched.
 bool differenceLess(const Difference* a, const Difference* b);
 
 // A property whose value differs; the value is a text, or the label of an
@@ -137,7 +145,8 @@ public:
                    const ModelElement& reference);
     ~PropertyChange() override;
 
-    std::string_view propertyName() const { return propertyName_; }
+    ChangeKind kind() const override { return ChangeKind::AttrChange; }
+    std::string_view propertyName() const { return {propertyData_, propertySize_}; }
     // The value in the input model (the new state).
     String inputText() const;
     String referenceText() const;
@@ -152,63 +161,71 @@ private:
         String text;
         const ModelElement* element;
     };
-    Label form() const { return static_cast<Label>(flags_); }
     String textOf(const Value& value) const;
 
-    std::string_view propertyName_;
+    const char* propertyData_;
     Value input_;
     Value reference_;
+    std::uint32_t propertySize_;
+    Label form_;
+};
+
+// An item present only in one model's list of a property.
+class PropertyItem : public Difference {
+public:
+    std::string_view propertyName() const { return {propertyData_, propertySize_}; }
+    const String& itemText() const { return itemText_; }
+
+protected:
+    PropertyItem(std::string_view propertyName, String itemText)
+        : propertyData_(propertyName.data()),
+          itemText_(std::move(itemText)),
+          propertySize_(static_cast<std::uint32_t>(propertyName.size())) {}
+
+private:
+    const char* propertyData_;
+    String itemText_;
+    std::uint32_t propertySize_;
 };
 
 // An item present only in the input model's list of a property.
-class PropertyItemAdded final : public Difference {
+class PropertyItemAdded final : public PropertyItem {
 public:
     PropertyItemAdded(std::string_view propertyName, String itemText)
-        : Difference(ChangeKind::AttrAdd, nullptr),
-          propertyName_(propertyName),
-          itemText_(std::move(itemText)) {}
-
-    std::string_view propertyName() const { return propertyName_; }
-    const String& itemText() const { return itemText_; }
+        : PropertyItem(propertyName, std::move(itemText)) {}
+    ChangeKind kind() const override { return ChangeKind::AttrAdd; }
     void accept(DifferenceVisitor& visitor) const override;
-
-private:
-    std::string_view propertyName_;
-    String itemText_;
 };
 
 // An item present only in the reference model's list of a property.
-class PropertyItemDeleted final : public Difference {
+class PropertyItemDeleted final : public PropertyItem {
 public:
     PropertyItemDeleted(std::string_view propertyName, String itemText)
-        : Difference(ChangeKind::AttrDelete, nullptr),
-          propertyName_(propertyName),
-          itemText_(std::move(itemText)) {}
-
-    std::string_view propertyName() const { return propertyName_; }
-    const String& itemText() const { return itemText_; }
+        : PropertyItem(propertyName, std::move(itemText)) {}
+    ChangeKind kind() const override { return ChangeKind::AttrDelete; }
     void accept(DifferenceVisitor& visitor) const override;
-
-private:
-    std::string_view propertyName_;
-    String itemText_;
 };
 
 // Subject: the reference model's element that the input model lacks.
 class ElementDeleted final : public Difference {
 public:
-    explicit ElementDeleted(const ModelElement& subject)
-        : Difference(ChangeKind::Delete, &subject) {}
+    explicit ElementDeleted(const ModelElement& subject) : subject_(&subject) {}
+    ChangeKind kind() const override { return ChangeKind::Delete; }
+    const ModelElement* subject() const override { return subject_; }
     void accept(DifferenceVisitor& visitor) const override;
+
+private:
+    const ModelElement* subject_;
 };
 
 // A record that holds the records found inside its subject.
 class DifferenceGroup : public Difference {
 public:
+    const ModelElement* subject() const final { return subject_; }
     const DifferenceCollection& children() const { return children_; }
 
 protected:
-    DifferenceGroup(ChangeKind kind, const ModelElement& subject) : Difference(kind, &subject) {}
+    explicit DifferenceGroup(const ModelElement& subject) : subject_(&subject) {}
 
 private:
     friend class DifferenceCollection;
@@ -216,6 +233,7 @@ private:
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
+    const ModelElement* subject_;
     DifferenceCollection children_;
 };
 
@@ -223,16 +241,16 @@ private:
 // model's root category), present in both models with differences inside.
 class ElementChanged final : public DifferenceGroup {
 public:
-    explicit ElementChanged(const ModelElement& subject)
-        : DifferenceGroup(ChangeKind::Change, subject) {}
+    explicit ElementChanged(const ModelElement& subject) : DifferenceGroup(subject) {}
+    ChangeKind kind() const override { return ChangeKind::Change; }
     void accept(DifferenceVisitor& visitor) const override;
 };
 
 // Subject: the input model's element that the reference model lacks.
 class ElementAdded final : public DifferenceGroup {
 public:
-    explicit ElementAdded(const ModelElement& subject)
-        : DifferenceGroup(ChangeKind::Add, subject) {}
+    explicit ElementAdded(const ModelElement& subject) : DifferenceGroup(subject) {}
+    ChangeKind kind() const override { return ChangeKind::Add; }
     void accept(DifferenceVisitor& visitor) const override;
 };
 
@@ -241,8 +259,9 @@ public:
 class ElementMoved final : public DifferenceGroup {
 public:
     ElementMoved(const ModelElement& subject, const ModelElement& counterpart)
-        : DifferenceGroup(ChangeKind::Move, subject), counterpart_(&counterpart) {}
+        : DifferenceGroup(subject), counterpart_(&counterpart) {}
 
+    ChangeKind kind() const override { return ChangeKind::Move; }
     const ModelElement& counterpart() const { return *counterpart_; }
     void accept(DifferenceVisitor& visitor) const override;
 
@@ -271,34 +290,6 @@ void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Dif
 // Records directly below `group`.
 std::size_t childCount(const DifferenceGroup& group);
 
-inline DifferenceCollection::Iterator& DifferenceCollection::Iterator::operator++() {
-    at_ = at_->next_;
-    return *this;
-}
-
-inline DifferenceCollection::Iterator DifferenceCollection::begin() const {
-    settle();
-    return Iterator(first_);
-}
-
-template <typename Pred>
-void DifferenceCollection::destroyIf(Pred doomed) {
-    settle();
-    Difference* kept = nullptr;
-    for (Difference* at = first_; at != nullptr;) {
-        Difference* next = at->next_;
-        if (doomed(static_cast<const Difference*>(at))) {
-            (kept != nullptr ? kept->next_ : first_) = next;
-            at->next_ = nullptr;
-            delete at;
-        } else {
-            kept = at;
-        }
-        at = next;
-    }
-    last_ = kept;
-}
-
 class DifferenceVisitor {
 public:
     virtual ~DifferenceVisitor() = default;
@@ -310,5 +301,29 @@ public:
     virtual void visitElementAdded(const ElementAdded& record) = 0;
     virtual void visitElementMoved(const ElementMoved& record) = 0;
 };
+
+inline DifferenceCollection::Iterator& DifferenceCollection::Iterator::operator++() {
+    at_ = at_->next_;
+    return *this;
+}
+
+template <typename Pred>
+void DifferenceCollection::destroyIf(Pred doomed) {
+    settle();
+    Difference* first = nullptr;
+    Difference* kept = nullptr;
+    for (Difference* at = head(); at != nullptr;) {
+        Difference* next = at->next_;
+        if (doomed(static_cast<const Difference*>(at))) {
+            delete at;
+        } else {
+            at->next_ = nullptr;
+            (kept != nullptr ? kept->next_ : first) = at;
+            kept = at;
+        }
+        at = next;
+    }
+    setHead(first, false);
+}
 
 }  // namespace kelvane
