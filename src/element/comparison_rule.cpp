@@ -33,16 +33,35 @@ void ComparisonRule::label(std::string_view displayName, const ModelElement& inp
     labels(displayName, input, reference, PropertyChange::Label::kLabel);
 }
 
+namespace {
+
+// Labels built of equal parts are equal: most pairs name the same element and
+// are told apart here without building either label (on the wide-category
+// pair building them was a third of the comparison).
+bool sameParts(const ModelElement& input, const ModelElement& reference, bool qualified) {
+    if (input.getName() != reference.getName() || input.className() != reference.className())
+        return false;
+    if (!qualified) return true;
+    const ModelElement* inputOwner = input.owner();
+    const ModelElement* referenceOwner = reference.owner();
+    if (inputOwner == nullptr || referenceOwner == nullptr) return inputOwner == referenceOwner;
+    return inputOwner->getName() == referenceOwner->getName();
+}
+
+}  // namespace
+
 void ComparisonRule::labels(std::string_view displayName, const ModelElement& input,
                             const ModelElement& reference, PropertyChange::Label form) {
-    // Nearly every pair names the same element: compare the labels in reused
-    // buffers. A change keeps the two elements, and the report builds the
-    // label again when it writes it: the models outlive their records.
+    const bool qualified = form == PropertyChange::Label::kQualifiedLabel;
+    if (sameParts(input, reference, qualified)) return;
+    // Different parts may still join to the same label: compare the labels
+    // in reused buffers. A change keeps the two elements, and the report
+    // builds the label again when it writes it: the models outlive their
+    // records.
     thread_local std::string inputLabel;
     thread_local std::string referenceLabel;
     inputLabel.clear();
     referenceLabel.clear();
-    const bool qualified = form == PropertyChange::Label::kQualifiedLabel;
     qualified ? input.appendQualifiedLabel(inputLabel) : input.appendLabel(inputLabel);
     qualified ? reference.appendQualifiedLabel(referenceLabel) : reference.appendLabel(referenceLabel);
     if (inputLabel != referenceLabel)
