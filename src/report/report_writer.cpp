@@ -33,7 +33,7 @@ ReportContext::ReportContext(std::ostream& out, ReportScope scope)
 
 ReportContext::~ReportContext() = default;
 
-void ReportContext::emit(ReportLine line) {
+void ReportContext::emit(ReportLine& line) {
     line.depth = depth_;
     sink_.line(line);
 }
@@ -68,8 +68,13 @@ void LineWriter::visitRelationship(const Relationship& element) {
     // The supplier as the report names it: bound, its qualified label; else
     // the name the model file gave.
     const RefObject* supplier = element.supplier();
-    const String name = supplier != nullptr ? supplier->qualifiedLabel() : element.supplierName();
-    writeLine(element, ReportLine::Detail::kTarget, name.view());
+    if (supplier == nullptr) {
+        writeLine(element, ReportLine::Detail::kTarget, element.supplierName().view());
+        return;
+    }
+    std::string& label = context_.labelBuffer();
+    supplier->appendQualifiedLabel(label);
+    writeLine(element, ReportLine::Detail::kTarget, label);
 }
 
 void LineWriter::visitCategory(const Category& element) {
@@ -160,7 +165,7 @@ public:
         line.property = record.propertyName();
         // A documentation is often long and spans lines; only its change is told.
         line.valueShown = line.property != "Documentation";
-        line.value = record.inputView(label_);
+        line.value = record.inputView(context_.labelBuffer());
         context_.emit(line);
     }
 
@@ -216,8 +221,6 @@ private:
 
     ReportContext& context_;
     const DifferenceGroup* children_ = nullptr;
-    // The label of a changed value, built again for each line.
-    std::string label_;
 };
 
 }  // namespace

@@ -2,15 +2,16 @@
 // level, optionally coloured by what happened to the element.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "report/report_line.h"
 
 namespace kelvane {
 
-// Lines are gathered in a buffer of its own and handed to the stream a block
+// Lines are gathered in a block of its own and handed to the stream a block
 // at a time: on a report of 2.3 million lines (171 MB), the stream's inserts,
 // a sentry and a buffer check per piece of each line, took 0.4 s of 3.2.
 class TextReportSink : public ReportSink {
@@ -37,9 +38,24 @@ public:
 private:
     static constexpr std::size_t kBlock = 64 * 1024;
 
+    void put(std::string_view bytes) {
+        if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    void put(char c) {
+        if (at_ == end_) flush();
+        *at_++ = c;
+    }
+    // What does not fit: the block goes first, then the bytes.
+    void spill(std::string_view bytes);
+    void putDetail(const ReportLine& line);
+
     std::ostream& out_;
     bool colour_;
-    std::string pending_;
+    std::unique_ptr<char[]> block_;
+    char* at_;
+    char* end_;
 };
 
 }  // namespace kelvane
