@@ -48,24 +48,34 @@ bool sameParts(const ModelElement& input, const ModelElement& reference, bool qu
     return inputOwner->getName() == referenceOwner->getName();
 }
 
+// The length of ModelElement's label or qualified label, from its parts.
+std::size_t labelLength(const ModelElement& element, bool qualified) {
+    std::size_t length = element.getName().length() + element.className().size() + 3;
+    if (qualified && element.owner() != nullptr) length += element.owner()->getName().length() + 2;
+    return length;
+}
+
 }  // namespace
 
 void ComparisonRule::labels(std::string_view displayName, const ModelElement& input,
                             const ModelElement& reference, PropertyChange::Label form) {
     const bool qualified = form == PropertyChange::Label::kQualifiedLabel;
     if (sameParts(input, reference, qualified)) return;
+    // A change keeps the two elements, and the report builds the label again
+    // when it writes it: the models outlive their records.
+    const auto changed = [&] {
+        addDifference(into_, std::make_unique<PropertyChange>(displayName, form, input, reference));
+    };
+    if (labelLength(input, qualified) != labelLength(reference, qualified)) return changed();
     // Different parts may still join to the same label: compare the labels
-    // in reused buffers. A change keeps the two elements, and the report
-    // builds the label again when it writes it: the models outlive their
-    // records.
+    // in reused buffers.
     thread_local std::string inputLabel;
     thread_local std::string referenceLabel;
     inputLabel.clear();
     referenceLabel.clear();
     qualified ? input.appendQualifiedLabel(inputLabel) : input.appendLabel(inputLabel);
     qualified ? reference.appendQualifiedLabel(referenceLabel) : reference.appendLabel(referenceLabel);
-    if (inputLabel != referenceLabel)
-        addDifference(into_, std::make_unique<PropertyChange>(displayName, form, input, reference));
+    if (inputLabel != referenceLabel) changed();
 }
 
 }  // namespace kelvane
