@@ -40,6 +40,8 @@ private:
 
     void put(std::string_view bytes) {
         if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
+        // An empty view may point nowhere, which memcpy must not be given.
+        if (bytes.empty()) return;
         std::memcpy(at_, bytes.data(), bytes.size());
         at_ += bytes.size();
     }
