@@ -31,6 +31,11 @@ const Category::Contents& Category::emptyContents() {
     return empty;
 }
 
+void Category::setSubsystemName(String name) {
+    if (!name.isSet() && !contents_) return;
+    makeContents().subsystemName = std::move(name);
+}
+
 Category::Contents& Category::makeContents() {
     if (!contents_) contents_ = std::make_unique<Contents>();
     return *contents_;

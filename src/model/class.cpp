@@ -28,6 +28,11 @@ const Class::Details& Class::noDetails() {
     return none;
 }
 
+void Class::setCardinality(String value) {
+    if (!details_ && value == noDetails().cardinality) return;
+    makeDetails().cardinality = std::move(value);
+}
+
 Class::Details& Class::makeDetails() {
     if (!details_) details_ = std::make_unique<Details>();
     return *details_;
