@@ -37,8 +37,8 @@ protected:
 
 private:
     // Enough to keep the thread busy; few, so that their memory is touched once.
-    static constexpr std::size_t kBlock = 256 * 1024;
-    static constexpr std::size_t kBlocks = 4;
+    static constexpr std::size_t kBlock = 128 * 1024;
+    static constexpr std::size_t kBlocks = 3;
 
     struct Block {
         std::unique_ptr<char[]> bytes;
