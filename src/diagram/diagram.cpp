@@ -9,7 +9,7 @@ Diagram::Diagram(String name) : ModelObject(std::move(name)) { setKind(kKind); }
 bool Diagram::compare(const ModelElement& inputElement, DifferenceGroup& into,
                       const ComparisonContext& context) const {
     const Diagram& input = kindOf<Diagram>(inputElement);
-    return compareSorted(input.views(), views(), &elementLess<View>, into, context);
+    return compareSorted(input.views(), views(), &elementOrder<View>, into, context);
 }
 
 }  // namespace kelvane

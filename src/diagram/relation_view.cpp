@@ -31,7 +31,7 @@ bool LinkIcon::compare(const ModelElement& inputElement, DifferenceGroup& into,
     const LinkIcon& input = kindOf<LinkIcon>(inputElement);
     ComparisonRule rule(into);
     RelationView::compare(input, into, context);
-    compareSorted(input.messages(), messages(), &nameLess<MessageIcon>, into, context);
+    compareSorted(input.messages(), messages(), &nameOrder<MessageIcon>, into, context);
     return rule.unchanged();
 }
 

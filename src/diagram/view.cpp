@@ -1,5 +1,6 @@
 #include "diagram/view.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -17,10 +18,22 @@ constexpr std::string_view kCompartmentItem = "Compartment Item";
 
 }  // namespace
 
-ComponentView::ComponentView(String name)
-    : View(std::move(name)), relationViews_(&elementLess<RelationView>, &elementKey<RelationView>) {
-    setKind(kKind);
+bool RelationViewList::remove(const RelationView* view) {
+    const auto at = std::find(items_.begin(), items_.end(), view);
+    if (at == items_.end()) return false;
+    items_.erase(at);
+    return true;
 }
+
+void RelationViewList::settle() const {
+    // Equal lines keep the order they were added in, as they would in a
+    // sorted collection that inserts after every element not greater.
+    const auto less = &elementLess<RelationView>;
+    if (!std::is_sorted(items_.begin(), items_.end(), less))
+        std::stable_sort(items_.begin(), items_.end(), less);
+}
+
+ComponentView::ComponentView(String name) : View(std::move(name)) { setKind(kKind); }
 
 bool ComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
                             const ComparisonContext& context) const {
@@ -30,7 +43,7 @@ bool ComponentView::compare(const ModelElement& inputElement, DifferenceGroup& i
 
 bool ComponentView::compareRelationViews(const ComponentView& input, DifferenceGroup& into,
                                          const ComparisonContext& context) const {
-    return compareSorted(input.relationViews(), relationViews(), &elementLess<RelationView>, into,
+    return compareSorted(input.relationViews(), relationViews(), &elementOrder<RelationView>, into,
                          context);
 }
 
@@ -39,14 +52,19 @@ void ComponentView::accept(ElementVisitor& visitor) const { visitor.visitCompone
 void ComponentView::addRelationView(RelationView& view) {
     if (auto* previous = kindCast<ComponentView>(view.owner())) previous->relationViews_.remove(&view);
     view.setOwner(this);
-    relationViews_.add(&view);
+    relationViews_.add(view);
 }
 
 void ComponentView::renameRelationView(RelationView& view, String name) {
     // The collection is sorted by name: out with the old key, in with the new.
     const bool held = relationViews_.remove(&view);
     view.setName(std::move(name));
-    if (held) relationViews_.add(&view);
+    if (held) relationViews_.add(view);
+}
+
+const std::vector<String>& ListedComponentView::items() const {
+    if (!std::is_sorted(items_.begin(), items_.end())) std::sort(items_.begin(), items_.end());
+    return items_;
 }
 
 bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,
@@ -55,9 +73,11 @@ bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGr
     ComparisonRule rule(into);
     compareRelationViews(input, into, context);
     // Both lists are in ascending order: walk them side by side like elements.
-    auto in = input.items().begin();
-    auto ref = items_.begin();
-    while (in != input.items().end() && ref != items_.end()) {
+    const std::vector<String>& inputItems = input.items();
+    const std::vector<String>& referenceItems = items();
+    auto in = inputItems.begin();
+    auto ref = referenceItems.begin();
+    while (in != inputItems.end() && ref != referenceItems.end()) {
         if (*ref < *in) {
             addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref++));
         } else if (*in < *ref) {
@@ -67,9 +87,9 @@ bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGr
             ++ref;
         }
     }
-    for (; ref != items_.end(); ++ref)
+    for (; ref != referenceItems.end(); ++ref)
         addDifference(into, std::make_unique<PropertyItemDeleted>(kCompartmentItem, *ref));
-    for (; in != input.items().end(); ++in)
+    for (; in != inputItems.end(); ++in)
         addDifference(into, std::make_unique<PropertyItemAdded>(kCompartmentItem, *in));
     return rule.unchanged();
 }

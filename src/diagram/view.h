@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <vector>
 
 #include "element/enumerations.h"
+#include "diagram/relation_view_list.h"
 #include "element/model_element.h"
-#include "foundation/sorted_collection.h"
 
 namespace kelvane {
 
@@ -39,7 +39,7 @@ public:
     // Gives a view held here a new name and moves it to its sorted place.
     void renameRelationView(RelationView& view, String name);
     // By class name, then name.
-    const SortedCollection<RelationView>& relationViews() const { return relationViews_; }
+    const RelationViewList& relationViews() const { return relationViews_; }
 
 protected:
     // Only the relation views, for the rules that extend this one.
@@ -47,7 +47,7 @@ protected:
                               const ComparisonContext& context) const;
 
 private:
-    SortedCollection<RelationView> relationViews_;
+    RelationViewList relationViews_;
 };
 
 // A box with a compartment of item lines.
@@ -63,12 +63,14 @@ public:
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
 
-    void addItem(const String& text) { items_.insert(text); }
+    void addItem(String text) { items_.push_back(std::move(text)); }
     // Ascending byte order; a text may occur more than once.
-    const std::multiset<String>& items() const { return items_; }
+    const std::vector<String>& items() const;
 
 private:
-    std::multiset<String> items_;
+    // Put in order when read: a set kept a node of 48 bytes per item, and
+    // the boxes of the many-views pair hold one or two items each.
+    mutable std::vector<String> items_;
 };
 
 class ClassIcon : public ListedComponentView {

@@ -104,7 +104,7 @@ private:
     bool colour_ = false;
 
     RunModels models_{ModelRelease::kAtExit};
-    DifferenceList differences_;
+    DifferenceList& differences_ = *models_.differences;
     bool identical_ = false;
     std::string failure_;
 };
@@ -157,6 +157,7 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
                               oldSource.mayReadAhead());
         newValid = readDesign(*models_.input, newSource.stream(),
                               readOptions(settings_.newPathMap, newMessages, newUnitIsReport));
+        if (newValid) models_.input->sortForComparison(!settings_.skipDiagrams);
         if (newValid)
             oldValid = oldRead.finish();
         else
@@ -206,6 +207,7 @@ void DiffRun::writeBody(std::ostream& out) {
     if (showReport && identical_) out << "Models are identical\n";
     writeDifferences(settings_.stat ? static_cast<ReportSink&>(stat) : text, differences_,
                      settings_.scope);
+    text.flush();
     if (settings_.stat) stat.writeTable(out);
 }
 

@@ -28,6 +28,9 @@ public:
     explicit DiffStat(ReportSink* next = nullptr) : next_(next) {}
 
     void line(const ReportLine& line) override;
+    void flush() override {
+        if (next_ != nullptr) next_->flush();
+    }
 
     // The element kinds in name order.
     const std::map<std::string, StatCounts, std::less<>>& kinds() const { return kinds_; }

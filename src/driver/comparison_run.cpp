@@ -128,6 +128,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
+    models.input->sortForComparison(!settings.skipDiagrams);
     if (referenceIsPipe && !openModelFile(referenceFile, referenceName)) {
         notifier.notify(cannotOpen(referenceName), "Error", kStyleStop);
         return {kRunFailed, false, false};
@@ -145,7 +146,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     writeLine(out, comparing);
     notifier.logLine(comparing);
 
-    DifferenceList differences;
+    DifferenceList& differences = *models.differences;
     if (models.reference->compare(*models.input, differences, CompareOptions{settings.skipDiagrams})) {
         writeLine(out, "Models are identical");
         notifier.logLine("Models are identical");

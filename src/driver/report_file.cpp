@@ -32,7 +32,8 @@ std::optional<fs::path> followLinks(fs::path path) {
 
 ReportFile::~ReportFile() {
     if (!temporary_) return;
-    stream_.close();
+    output_.finish();
+    file_.close();
     std::error_code ignored;
     fs::remove(*temporary_, ignored);
 }
@@ -49,8 +50,8 @@ bool ReportFile::open(const std::string& name) {
     }
     // Devices, pipes, folders and whatever cannot be examined are opened as
     // they are, and fail to open as they always did.
-    stream_.open(name, kWriteMode);
-    return stream_.is_open();
+    file_.open(name, kWriteMode);
+    return file_.is_open();
 }
 
 bool ReportFile::openBeside(const fs::path& target, const fs::file_status& status) {
@@ -72,15 +73,18 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     temporary_ = createUniqueFile(prefix, perms);
     if (!temporary_) return false;
     target_ = target;
-    stream_.open(*temporary_, kWriteMode);
-    return stream_.is_open();
+    file_.open(*temporary_, kWriteMode);
+    if (!file_.is_open()) return false;
+    writeback_.emplace(*temporary_);
+    return true;
 }
 
 bool ReportFile::commit() {
-    stream_.flush();
-    bool written = !stream_.fail();
-    stream_.close();
-    written = written && !stream_.fail();
+    output_.finish();
+    file_.flush();
+    bool written = !stream_.fail() && !file_.fail();
+    file_.close();
+    written = written && !file_.fail();
     if (temporary_) {
         if (!replaceFile(*temporary_, target_)) {
             std::error_code ignored;
@@ -93,7 +97,8 @@ bool ReportFile::commit() {
 }
 
 void ReportFile::abandon() {
-    stream_.close();
+    output_.finish();
+    file_.close();
     if (!temporary_) return;
     std::error_code ignored;
     fs::remove(*temporary_, ignored);

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "driver/background_output.h"
+#include "driver/early_writeback.h"
 #include "foundation/platform_files.h"
 
 namespace kelvane {
@@ -42,7 +44,14 @@ public:
 private:
     bool openBeside(const std::filesystem::path& target, const std::filesystem::file_status& status);
 
-    std::ofstream stream_;
+    std::ofstream file_;
+    // Of the file written beside the target; set before the first byte.
+    std::optional<EarlyWriteback> writeback_;
+    // The run writes here; its bytes reach file_ on a thread of their own.
+    BackgroundOutput output_{file_, [this](std::size_t size) {
+        if (writeback_) writeback_->written(size);
+    }};
+    std::ostream stream_{&output_};
     std::filesystem::path target_;
     // The file written in the target's place until the run ends; none when the
     // target is written directly.

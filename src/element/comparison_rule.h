@@ -22,7 +22,7 @@ namespace kelvane {
 //     return rule.unchanged();
 class ComparisonRule {
 public:
-    explicit ComparisonRule(DifferenceGroup& into) : into_(into), before_(childCount(into)) {}
+    explicit ComparisonRule(DifferenceGroup& into) : into_(into), before_(into.children().lastFiled()) {}
 
     // Each takes the input model's value first, then the reference model's.
     void text(std::string_view displayName, const String& input, const String& reference);
@@ -42,15 +42,14 @@ public:
 
     DifferenceGroup& into() const { return into_; }
     // True when nothing has been added to the group since the rule began.
-    bool unchanged() const { return childCount(into_) == before_; }
+    bool unchanged() const { return into_.children().lastFiled() == before_; }
 
 private:
-    using AppendLabel = void (ModelElement::*)(std::string&) const;
     void labels(std::string_view displayName, const ModelElement& input, const ModelElement& reference,
-                AppendLabel append);
+                PropertyChange::Label form);
 
     DifferenceGroup& into_;
-    std::size_t before_;
+    const Difference* before_;
 };
 
 }  // namespace kelvane

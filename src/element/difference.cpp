@@ -1,6 +1,8 @@
 #include "element/difference.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 namespace kelvane {
 
@@ -30,24 +32,192 @@ char sortCode(ChangeKind kind) {
     return '0';
 }
 
-Difference::Difference(ChangeKind kind, const ModelElement* subject)
-    : kind_(kind),
-      subject_(subject),
-      // The head of the chain, not className(): a class is keyed "Class" whatever its class type.
-      headClassName_(subject != nullptr ? subject->headClassName() : std::string_view()) {}
+namespace {
 
-bool differenceLess(const Difference* a, const Difference* b) {
-    // The keys are head + code; bytes compare as unsigned values and a proper
-    // prefix is smaller.
+// The keys are head + code; bytes compare as unsigned values and a proper
+// prefix is smaller.
+bool keyLess(std::string_view ha, char ca, std::string_view hb, char cb) {
     const auto byte = [](char c) { return static_cast<unsigned char>(c); };
-    const std::string_view ha = a->headClassName_;
-    const std::string_view hb = b->headClassName_;
+    // Siblings mostly share their head: the same static text.
+    if (ha.data() == hb.data() && ha.size() == hb.size()) return byte(ca) < byte(cb);
     const std::size_t common = std::min(ha.size(), hb.size());
     if (int c = ha.substr(0, common).compare(hb.substr(0, common)); c != 0) return c < 0;
-    if (ha.size() == hb.size()) return byte(a->sortCode()) < byte(b->sortCode());
+    if (ha.size() == hb.size()) return byte(ca) < byte(cb);
     // One head starts the other: the shorter key's code meets the longer head.
-    if (ha.size() < hb.size()) return byte(a->sortCode()) <= byte(hb[common]);
-    return byte(ha[common]) < byte(b->sortCode());
+    if (ha.size() < hb.size()) return byte(ca) <= byte(hb[common]);
+    return byte(ha[common]) < byte(cb);
+}
+
+bool isGroup(ChangeKind kind) {
+    return kind == ChangeKind::Add || kind == ChangeKind::Move || kind == ChangeKind::Change;
+}
+
+}  // namespace
+
+bool differenceLess(const Difference* a, const Difference* b) {
+    return keyLess(a->headClassName(), a->sortCode(), b->headClassName(), b->sortCode());
+}
+
+DifferenceCollection::~DifferenceCollection() {
+    // The records still to go are one list: a group's children are spliced
+    // in front of the rest before the group goes, so nothing is allocated.
+    Difference* doomed = head();
+    word_ = 0;
+    while (doomed != nullptr) {
+        Difference* record = doomed;
+        doomed = record->next_;
+        if (isGroup(record->kind())) {
+            DifferenceCollection& children = static_cast<DifferenceGroup*>(record)->children_;
+            if (Difference* first = children.head()) {
+                Difference* last = first;
+                while (last->next_ != nullptr) last = last->next_;
+                last->next_ = doomed;
+                doomed = first;
+                children.word_ = 0;
+            }
+        }
+        delete record;
+    }
+}
+
+std::size_t DifferenceCollection::length() const {
+    std::size_t n = 0;
+    for (const Difference* at = head(); at != nullptr; at = at->next_) ++n;
+    return n;
+}
+
+const Difference* DifferenceCollection::itemAt(std::size_t pos) const {
+    auto it = begin();
+    for (; pos > 0; --pos) ++it;
+    return *it;
+}
+
+const Difference* DifferenceCollection::lastFiled() const {
+    if (filing()) return head();
+    const Difference* last = head();
+    while (last != nullptr && last->next_ != nullptr) last = last->next_;
+    return last;
+}
+
+namespace {
+
+Difference* reversed(Difference* head, Difference* Difference::*next) {
+    Difference* done = nullptr;
+    while (head != nullptr) {
+        Difference* rest = head->*next;
+        head->*next = done;
+        done = head;
+        head = rest;
+    }
+    return done;
+}
+
+}  // namespace
+
+void DifferenceCollection::add(std::unique_ptr<Difference> record) {
+    Difference* added = record.release();
+    Difference* last = filing() ? head() : reversed(head(), &Difference::next_);
+    added->next_ = last;
+    setHead(added, true);
+}
+
+void DifferenceCollection::settle() const {
+    if (!filing()) return;
+    Difference* first = reversed(head(), &Difference::next_);
+    setHead(first, false);
+    // Most groups arrive in order: one pass tells.
+    bool ordered = true;
+    for (const Difference* at = first; at != nullptr && at->next_ != nullptr; at = at->next_) {
+        if (differenceLess(at->next_, at)) {
+            ordered = false;
+            break;
+        }
+    }
+    if (ordered) return;
+    // A group holds few distinct keys (a head and a code each) however many
+    // records: each record goes to the end of its key's sublist, and the
+    // sublists are joined in key order. On a class with a million changed
+    // relationships a sort of copied keys took 90 MB and 0.1 s; this takes
+    // neither memory nor comparisons per record beyond finding its key.
+    struct Bucket {
+        std::string_view head;
+        char code;
+        Difference* first;
+        Difference* last;
+    };
+    std::vector<Bucket> buckets;
+    std::size_t hit = 0;
+    for (Difference* at = first; at != nullptr;) {
+        Difference* const next = at->next_;
+        const std::string_view head = at->headClassName();
+        const char code = at->sortCode();
+        const auto sameKey = [&](const Bucket& b) { return b.code == code && b.head == head; };
+        if (buckets.empty() || !sameKey(buckets[hit])) {
+            hit = 0;
+            while (hit < buckets.size() && !sameKey(buckets[hit])) ++hit;
+            if (hit == buckets.size()) buckets.push_back({head, code, nullptr, nullptr});
+        }
+        Bucket& bucket = buckets[hit];
+        at->next_ = nullptr;
+        (bucket.last != nullptr ? bucket.last->next_ : bucket.first) = at;
+        bucket.last = at;
+        at = next;
+    }
+    std::sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
+        return keyLess(a.head, a.code, b.head, b.code);
+    });
+    for (std::size_t i = 0; i + 1 < buckets.size(); ++i) buckets[i].last->next_ = buckets[i + 1].first;
+    setHead(buckets.front().first, false);
+}
+
+PropertyChange::PropertyChange(std::string_view propertyName, String inputText, String referenceText)
+    : propertyData_(propertyName.data()),
+      propertySize_(static_cast<std::uint32_t>(propertyName.size())),
+      form_(Label::kText) {
+    new (&input_.text) String(std::move(inputText));
+    new (&reference_.text) String(std::move(referenceText));
+}
+
+PropertyChange::PropertyChange(std::string_view propertyName, Label form, const ModelElement& input,
+                               const ModelElement& reference)
+    : propertyData_(propertyName.data()),
+      propertySize_(static_cast<std::uint32_t>(propertyName.size())),
+      form_(form) {
+    input_.element = &input;
+    reference_.element = &reference;
+}
+
+PropertyChange::~PropertyChange() {
+    if (form_ != Label::kText) return;
+    input_.text.~String();
+    reference_.text.~String();
+}
+
+String PropertyChange::textOf(const Value& value) const {
+    switch (form_) {
+        case Label::kText: return value.text;
+        case Label::kLabel: return value.element->label();
+        case Label::kQualifiedLabel: return value.element->qualifiedLabel();
+    }
+    return String();
+}
+
+String PropertyChange::inputText() const { return textOf(input_); }
+String PropertyChange::referenceText() const { return textOf(reference_); }
+
+std::string_view PropertyChange::inputView(std::string& buffer) const {
+    switch (form_) {
+        case Label::kText: return input_.text.view();
+        case Label::kLabel:
+            buffer.clear();
+            input_.element->appendLabel(buffer);
+            return buffer;
+        case Label::kQualifiedLabel:
+            buffer.clear();
+            input_.element->appendQualifiedLabel(buffer);
+            return buffer;
+    }
+    return {};
 }
 
 void PropertyChange::accept(DifferenceVisitor& visitor) const {
@@ -67,13 +237,6 @@ void ElementChanged::accept(DifferenceVisitor& visitor) const {
 }
 void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitElementAdded(*this); }
 void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
-
-DifferenceGroup::~DifferenceGroup() {
-    children_.clearTree([](Difference& record) {
-        auto* group = dynamic_cast<DifferenceGroup*>(&record);
-        return group != nullptr ? &group->children_ : nullptr;
-    });
-}
 
 void eraseDifferences(DifferenceGroup& group,
                       const std::unordered_set<const Difference*>& doomed) {

@@ -3,157 +3,254 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "element/model_element.h"
-#include "element/owned_collection.h"
 #include "foundation/string.h"
 
 namespace kelvane {
 
-enum class ChangeKind { AttrChange, AttrAdd, AttrDelete, Delete, Add, Move, Change };
+enum class ChangeKind : std::uint8_t { AttrChange, AttrAdd, AttrDelete, Delete, Add, Move, Change };
 
 // "Attr Chg", "Attr Add", "Attr Delete", "Delete", "Add", "Move", "Change".
 std::string_view kindText(ChangeKind kind);
 // '0' for the property records, then '1' delete, '2' add and move, '4' change.
 char sortCode(ChangeKind kind);
 
+class Difference;
 class DifferenceVisitor;
 
+// The records directly below a group, in report order: a list threaded
+// through the records themselves, one word in the group. A million changed
+// relationships each kept a sorted collection of their one or two records
+// (80 bytes and two blocks more per record). While records are filed the
+// word names the last one filed and the list runs backwards; the first read
+// turns it round and puts it in key order.
+class DifferenceCollection {
+public:
+    class Iterator {
+    public:
+        using value_type = const Difference*;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        explicit Iterator(const Difference* at) : at_(at) {}
+        const Difference* operator*() const { return at_; }
+        Iterator& operator++();
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const Difference* at_ = nullptr;
+    };
+
+    DifferenceCollection() = default;
+    // Records nest as deep as the categories they are about: the tree below
+    // is taken down one record at a time instead of by recursion.
+    ~DifferenceCollection();
+    DifferenceCollection(const DifferenceCollection&) = delete;
+    DifferenceCollection& operator=(const DifferenceCollection&) = delete;
+
+    bool empty() const { return word_ == 0; }
+    std::size_t length() const;
+    const Difference* itemAt(std::size_t pos) const;
+    Iterator begin() const {
+        settle();
+        return Iterator(head());
+    }
+    Iterator end() const { return Iterator(); }
+    // The last record filed: a rule compares it before and after to tell
+    // whether it filed anything. At once while records are being filed.
+    const Difference* lastFiled() const;
+
+    // Files `record` after every sibling whose key is not greater; a list
+    // that has been read is turned back first.
+    void add(std::unique_ptr<Difference> record);
+    // Destroys the records `doomed` answers true for; the rest keep their order.
+    template <typename Pred>
+    void destroyIf(Pred doomed);
+
+private:
+    // Set while the list runs backwards from the last record filed.
+    static constexpr std::uintptr_t kFiling = 1;
+
+    Difference* head() const { return reinterpret_cast<Difference*>(word_ & ~kFiling); }
+    bool filing() const { return (word_ & kFiling) != 0; }
+    void setHead(Difference* head, bool filing) const {
+        word_ = reinterpret_cast<std::uintptr_t>(head) | (filing ? kFiling : 0);
+    }
+    // Forwards and in key order (stable) from here on.
+    void settle() const;
+
+    mutable std::uintptr_t word_ = 0;
+};
+
+// A record is two words and what its kind needs: a group of three more is
+// 32 bytes, a property change 48 (the sizes of the heap's classes).
 class Difference {
 public:
     virtual ~Difference() = default;
     Difference(const Difference&) = delete;
     Difference& operator=(const Difference&) = delete;
 
-    ChangeKind kind() const { return kind_; }
-    std::string_view kindText() const { return kelvane::kindText(kind_); }
-    char sortCode() const { return kelvane::sortCode(kind_); }
+    virtual ChangeKind kind() const = 0;
+    std::string_view kindText() const { return kelvane::kindText(kind()); }
+    char sortCode() const { return kelvane::sortCode(kind()); }
     // The element the record is about; null for the property records.
-    const ModelElement* subject() const { return subject_; }
+    virtual const ModelElement* subject() const { return nullptr; }
     // The subject's head class name (empty without subject) followed by the
     // sort code; siblings are ordered by it bytewise.
-    std::string sortKey() const { return std::string(headClassName_) + sortCode(); }
+    std::string sortKey() const { return std::string(headClassName()) + sortCode(); }
+    std::string_view headClassName() const {
+        const ModelElement* about = subject();
+        return about != nullptr ? about->headClassName() : std::string_view();
+    }
 
     virtual void accept(DifferenceVisitor& visitor) const = 0;
 
 protected:
-    Difference(ChangeKind kind, const ModelElement* subject);
+    Difference() = default;
 
 private:
-    friend bool differenceLess(const Difference* a, const Difference* b);
+    friend class DifferenceCollection;
 
-    ChangeKind kind_;
-    const ModelElement* subject_;
-    // The subject's head class name, kept here so that ordering siblings
-    // reads the records alone; class names are static text.
-    std::string_view headClassName_;
+    // The neighbour in the list of the group that holds this record.
+    Difference* next_ = nullptr;
 };
 
-// Siblings in key order; equal keys stay in the order they were filed.
+// Siblings in key order; equal keys stay in the order they were filed. The
+// key is not kept: it is one step away in the subject, which a comparison
+// has just touched.
 bool differenceLess(const Difference* a, const Difference* b);
-using DifferenceCollection = OwnedSortedCollection<Difference>;
-inline constexpr CollectionOrder<Difference> kDifferenceOrder{&differenceLess};
 
+// A property whose value differs; the value is a text, or the label of an
+// element, which is built when it is read instead of held: a million changed
+// relationship targets held two labels of about 40 bytes each.
 class PropertyChange final : public Difference {
 public:
-    PropertyChange(String propertyName, String inputText, String referenceText)
-        : Difference(ChangeKind::AttrChange, nullptr),
-          propertyName_(std::move(propertyName)),
-          inputText_(std::move(inputText)),
-          referenceText_(std::move(referenceText)) {}
+    // The label form of bound elements (see ModelElement).
+    enum class Label : std::uint8_t { kText, kLabel, kQualifiedLabel };
 
-    const String& propertyName() const { return propertyName_; }
+    // `propertyName` is static text, a display name.
+    PropertyChange(std::string_view propertyName, String inputText, String referenceText);
+    PropertyChange(std::string_view propertyName, Label form, const ModelElement& input,
+                   const ModelElement& reference);
+    ~PropertyChange() override;
+
+    ChangeKind kind() const override { return ChangeKind::AttrChange; }
+    std::string_view propertyName() const { return {propertyData_, propertySize_}; }
     // The value in the input model (the new state).
-    const String& inputText() const { return inputText_; }
-    const String& referenceText() const { return referenceText_; }
+    String inputText() const;
+    String referenceText() const;
+    // The input value's bytes, built in `buffer` when it is a label.
+    std::string_view inputView(std::string& buffer) const;
     void accept(DifferenceVisitor& visitor) const override;
 
 private:
-    String propertyName_;
-    String inputText_;
-    String referenceText_;
+    union Value {
+        Value() {}
+        ~Value() {}
+        String text;
+        const ModelElement* element;
+    };
+    String textOf(const Value& value) const;
+
+    const char* propertyData_;
+    Value input_;
+    Value reference_;
+    std::uint32_t propertySize_;
+    Label form_;
+};
+
+// An item present only in one model's list of a property.
+class PropertyItem : public Difference {
+public:
+    std::string_view propertyName() const { return {propertyData_, propertySize_}; }
+    const String& itemText() const { return itemText_; }
+
+protected:
+    PropertyItem(std::string_view propertyName, String itemText)
+        : propertyData_(propertyName.data()),
+          itemText_(std::move(itemText)),
+          propertySize_(static_cast<std::uint32_t>(propertyName.size())) {}
+
+private:
+    const char* propertyData_;
+    String itemText_;
+    std::uint32_t propertySize_;
 };
 
 // An item present only in the input model's list of a property.
-class PropertyItemAdded final : public Difference {
+class PropertyItemAdded final : public PropertyItem {
 public:
-    PropertyItemAdded(String propertyName, String itemText)
-        : Difference(ChangeKind::AttrAdd, nullptr),
-          propertyName_(std::move(propertyName)),
-          itemText_(std::move(itemText)) {}
-
-    const String& propertyName() const { return propertyName_; }
-    const String& itemText() const { return itemText_; }
+    PropertyItemAdded(std::string_view propertyName, String itemText)
+        : PropertyItem(propertyName, std::move(itemText)) {}
+    ChangeKind kind() const override { return ChangeKind::AttrAdd; }
     void accept(DifferenceVisitor& visitor) const override;
-
-private:
-    String propertyName_;
-    String itemText_;
 };
 
 // An item present only in the reference model's list of a property.
-class PropertyItemDeleted final : public Difference {
+class PropertyItemDeleted final : public PropertyItem {
 public:
-    PropertyItemDeleted(String propertyName, String itemText)
-        : Difference(ChangeKind::AttrDelete, nullptr),
-          propertyName_(std::move(propertyName)),
-          itemText_(std::move(itemText)) {}
-
-    const String& propertyName() const { return propertyName_; }
-    const String& itemText() const { return itemText_; }
+    PropertyItemDeleted(std::string_view propertyName, String itemText)
+        : PropertyItem(propertyName, std::move(itemText)) {}
+    ChangeKind kind() const override { return ChangeKind::AttrDelete; }
     void accept(DifferenceVisitor& visitor) const override;
-
-private:
-    String propertyName_;
-    String itemText_;
 };
 
 // Subject: the reference model's element that the input model lacks.
 class ElementDeleted final : public Difference {
 public:
-    explicit ElementDeleted(const ModelElement& subject)
-        : Difference(ChangeKind::Delete, &subject) {}
+    explicit ElementDeleted(const ModelElement& subject) : subject_(&subject) {}
+    ChangeKind kind() const override { return ChangeKind::Delete; }
+    const ModelElement* subject() const override { return subject_; }
     void accept(DifferenceVisitor& visitor) const override;
+
+private:
+    const ModelElement* subject_;
 };
 
 // A record that holds the records found inside its subject.
 class DifferenceGroup : public Difference {
 public:
-    // Records nest as deep as the categories they are about: the tree below
-    // is taken down one record at a time instead of by recursion.
-    ~DifferenceGroup() override;
-
+    const ModelElement* subject() const final { return subject_; }
     const DifferenceCollection& children() const { return children_; }
 
 protected:
-    DifferenceGroup(ChangeKind kind, const ModelElement& subject) : Difference(kind, &subject) {}
+    explicit DifferenceGroup(const ModelElement& subject) : subject_(&subject) {}
 
 private:
+    friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
-    DifferenceCollection children_{kDifferenceOrder};
+    const ModelElement* subject_;
+    DifferenceCollection children_;
 };
 
 // Subject: the reference model's element (for a whole model, the input
 // model's root category), present in both models with differences inside.
 class ElementChanged final : public DifferenceGroup {
 public:
-    explicit ElementChanged(const ModelElement& subject)
-        : DifferenceGroup(ChangeKind::Change, subject) {}
+    explicit ElementChanged(const ModelElement& subject) : DifferenceGroup(subject) {}
+    ChangeKind kind() const override { return ChangeKind::Change; }
     void accept(DifferenceVisitor& visitor) const override;
 };
 
 // Subject: the input model's element that the reference model lacks.
 class ElementAdded final : public DifferenceGroup {
 public:
-    explicit ElementAdded(const ModelElement& subject)
-        : DifferenceGroup(ChangeKind::Add, subject) {}
+    explicit ElementAdded(const ModelElement& subject) : DifferenceGroup(subject) {}
+    ChangeKind kind() const override { return ChangeKind::Add; }
     void accept(DifferenceVisitor& visitor) const override;
 };
 
@@ -162,8 +259,9 @@ public:
 class ElementMoved final : public DifferenceGroup {
 public:
     ElementMoved(const ModelElement& subject, const ModelElement& counterpart)
-        : DifferenceGroup(ChangeKind::Move, subject), counterpart_(&counterpart) {}
+        : DifferenceGroup(subject), counterpart_(&counterpart) {}
 
+    ChangeKind kind() const override { return ChangeKind::Move; }
     const ModelElement& counterpart() const { return *counterpart_; }
     void accept(DifferenceVisitor& visitor) const override;
 
@@ -180,7 +278,7 @@ public:
 private:
     friend void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 
-    DifferenceCollection records_{kDifferenceOrder};
+    DifferenceCollection records_;
 };
 
 // Files `record` after every sibling whose key is not greater. A null record
@@ -189,8 +287,7 @@ void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 // Destroys the records directly below `group` that are among `doomed`.
 void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed);
-// Records directly below `group`; a rule compares it before and after to tell
-// whether it found anything.
+// Records directly below `group`.
 std::size_t childCount(const DifferenceGroup& group);
 
 class DifferenceVisitor {
@@ -204,5 +301,29 @@ public:
     virtual void visitElementAdded(const ElementAdded& record) = 0;
     virtual void visitElementMoved(const ElementMoved& record) = 0;
 };
+
+inline DifferenceCollection::Iterator& DifferenceCollection::Iterator::operator++() {
+    at_ = at_->next_;
+    return *this;
+}
+
+template <typename Pred>
+void DifferenceCollection::destroyIf(Pred doomed) {
+    settle();
+    Difference* first = nullptr;
+    Difference* kept = nullptr;
+    for (Difference* at = head(); at != nullptr;) {
+        Difference* next = at->next_;
+        if (doomed(static_cast<const Difference*>(at))) {
+            delete at;
+        } else {
+            at->next_ = nullptr;
+            (kept != nullptr ? kept->next_ : first) = at;
+            kept = at;
+        }
+        at = next;
+    }
+    setHead(first, false);
+}
 
 }  // namespace kelvane

@@ -56,6 +56,19 @@ void ModelElement::setKind(const ElementKind& link) {
     kind_ = &link;
 }
 
+int nameOrder(const String& a, const String& b) {
+    if (!a.isSet() || !b.isSet()) return static_cast<int>(a.isSet()) - static_cast<int>(b.isSet());
+    return a.view().compare(b.view());
+}
+
+int elementOrder(const ModelElement* a, const ModelElement* b) {
+    // Siblings are mostly of one kind: the same tag, no need to read its name.
+    if (&a->kind() != &b->kind()) {
+        if (int byClass = a->headClassName().compare(b->headClassName()); byClass != 0) return byClass;
+    }
+    return nameOrder(a->getName(), b->getName());
+}
+
 bool elementLess(const ModelElement* a, const ModelElement* b) {
     // char_traits<char> compares bytes as unsigned values.
     int byClass = a->headClassName().compare(b->headClassName());

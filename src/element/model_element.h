@@ -122,6 +122,23 @@ bool nameLess(const T* a, const T* b) {
     return a->getName() < b->getName();
 }
 
+// The same orders as three-way comparisons (negative, zero, positive): a walk
+// of two sorted collections asks once per step instead of twice. On the
+// many-views pair, two less-than tests per pair of views were a third of the
+// comparison.
+int nameOrder(const String& a, const String& b);
+int elementOrder(const ModelElement* a, const ModelElement* b);
+
+template <std::derived_from<ModelElement> T>
+int elementOrder(const T* a, const T* b) {
+    return elementOrder(static_cast<const ModelElement*>(a), static_cast<const ModelElement*>(b));
+}
+
+template <std::derived_from<ModelElement> T>
+int nameOrder(const T* a, const T* b) {
+    return nameOrder(a->getName(), b->getName());
+}
+
 // The sort keys that elementLess and nameLess agree with.
 template <std::derived_from<ModelElement> T>
 SortKey elementKey(const T* e) {

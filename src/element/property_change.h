@@ -1,5 +1,5 @@
-// Makers of property-change records: display name, input value, reference
-// value; a record only when the two values differ.
+// Makers of property-change records: display name (static text), input
+// value, reference value; a record only when the two values differ.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 #include "element/difference.h"
 #include "element/model_element.h"
@@ -56,58 +57,56 @@ void recordUnmatchedInput(const ModelElement& input, DifferenceGroup& into,
 void recordUnmatchedReference(const ModelElement& reference, DifferenceGroup& into,
                               const ComparisonContext& context);
 
-// Walks both collections in their common order `less` (the order they are
-// sorted by); elements with equal keys are paired in collection order and go
-// to `pair`, input elements without partner to `unmatched`.
-// True when nothing was added to `into`.
-template <typename T, typename Pair, typename Unmatched>
-bool walkSorted(const SortedCollection<T>& input, const SortedCollection<T>& reference,
-                typename SortedCollection<T>::Less less, DifferenceGroup& into,
-                const ComparisonContext& context, Pair pair, Unmatched unmatched) {
-    const std::size_t before = childCount(into);
-    const std::size_t inputLength = input.length();
-    const std::size_t referenceLength = reference.length();
-    std::size_t i = 0;
-    std::size_t r = 0;
-    while (i < inputLength && r < referenceLength) {
-        const T* in = input.itemAt(i);
-        const T* ref = reference.itemAt(r);
-        if (less(ref, in)) {
-            recordUnmatchedReference(*ref, into, context);
-            ++r;
-        } else if (less(in, ref)) {
-            unmatched(*in, into, context);
-            ++i;
+// Walks both collections in their common order, `order` a three-way
+// comparison (negative, zero, positive) that agrees with the order they are
+// sorted by, or that order's less-than test; elements that compare equal are
+// paired in collection order and go to `pair`, input elements without partner
+// to `unmatched`. True when nothing was added to `into`.
+template <typename Collection, typename Order, typename Pair, typename Unmatched>
+bool walkSorted(const Collection& input, const Collection& reference, Order order,
+                DifferenceGroup& into, const ComparisonContext& context, Pair pair,
+                Unmatched unmatched) {
+    using T = std::remove_cvref_t<decltype(**input.begin())>;
+    const auto compare = [order](const T* a, const T* b) -> int {
+        // A less-than test answers twice where a three-way order answers once:
+        // on the many-views pair two tests per pair of views were a third of
+        // the comparison.
+        if constexpr (std::is_same_v<std::invoke_result_t<Order, const T*, const T*>, bool>) {
+            return order(a, b) ? -1 : order(b, a) ? 1 : 0;
         } else {
-            pair(*ref, *in, into, context);
-            ++i;
-            ++r;
+            return order(a, b);
+        }
+    };
+    const Difference* const before = into.children().lastFiled();
+    auto in = input.begin();
+    const auto inEnd = input.end();
+    auto ref = reference.begin();
+    const auto refEnd = reference.end();
+    while (in != inEnd && ref != refEnd) {
+        const int c = compare(*ref, *in);
+        if (c < 0) {
+            recordUnmatchedReference(**ref++, into, context);
+        } else if (c > 0) {
+            unmatched(**in++, into, context);
+        } else {
+            pair(**ref++, **in++, into, context);
         }
     }
-    for (; r < referenceLength; ++r) recordUnmatchedReference(*reference.itemAt(r), into, context);
-    for (; i < inputLength; ++i) unmatched(*input.itemAt(i), into, context);
-    return childCount(into) == before;
+    for (; ref != refEnd; ++ref) recordUnmatchedReference(**ref, into, context);
+    for (; in != inEnd; ++in) unmatched(**in, into, context);
+    return into.children().lastFiled() == before;
 }
 
-template <typename T>
-bool compareSorted(const SortedCollection<T>& input, const SortedCollection<T>& reference,
-                   typename SortedCollection<T>::Less less, DifferenceGroup& into,
-                   const ComparisonContext& context) {
+template <typename Collection, typename Order>
+bool compareSorted(const Collection& input, const Collection& reference, Order order,
+                   DifferenceGroup& into, const ComparisonContext& context) {
     return walkSorted(
-        input, reference, less, into, context,
-        [](const T& ref, const T& in, DifferenceGroup& to, const ComparisonContext& c) {
-            comparePair(ref, in, to, c);
-        },
-        [](const T& in, DifferenceGroup& to, const ComparisonContext& c) {
+        input, reference, order, into, context,
+        [](const ModelElement& ref, const ModelElement& in, DifferenceGroup& to,
+           const ComparisonContext& c) { comparePair(ref, in, to, c); },
+        [](const ModelElement& in, DifferenceGroup& to, const ComparisonContext& c) {
             recordUnmatchedInput(in, to, c);
         });
-}
-
-template <typename T>
-bool compareSorted(const OwnedSortedCollection<T>& input, const OwnedSortedCollection<T>& reference,
-                   typename SortedCollection<T>::Less less, DifferenceGroup& into,
-                   const ComparisonContext& context) {
-    return compareSorted(input.sorted(), reference.sorted(), less, into, context);
 }
 
 }  // namespace kelvane

@@ -25,7 +25,7 @@ bool Association::compare(const ModelElement& inputElement, DifferenceGroup& int
     rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
     rule.text(display_name::kConstraints, input.constraints(), constraints());
     rule.boolean(display_name::kDerivedStatus, input.isDerived(), isDerived());
-    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
+    compareSorted(input.relationships(), relationships(), &elementOrder<Relationship>, into,
                   context);
     return rule.unchanged();
 }

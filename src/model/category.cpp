@@ -31,6 +31,11 @@ const Category::Contents& Category::emptyContents() {
     return empty;
 }
 
+void Category::setSubsystemName(String name) {
+    if (!name.isSet() && !contents_) return;
+    makeContents().subsystemName = std::move(name);
+}
+
 Category::Contents& Category::makeContents() {
     if (!contents_) contents_ = std::make_unique<Contents>();
     return *contents_;
@@ -54,20 +59,20 @@ bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
     rule.enumeration(display_name::kExportControl, input.exportControl(), exportControl());
     rule.boolean(display_name::kGlobalStatus, input.isGlobal(), isGlobal());
     rule.text(display_name::kSubsystemName, input.subsystemName(), subsystemName());
-    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
+    compareSorted(input.relationships(), relationships(), &elementOrder<Relationship>, into,
                   context);
     compareSorted(input.associations(), associations(), &uniqueIdLess, into, context);
-    compareSorted(input.classes(), classes(), &nameLess<Class>, into, context);
+    compareSorted(input.classes(), classes(), &nameOrder<Class>, into, context);
     if (!context.skipDiagrams()) {
-        compareSorted(input.mechanisms(), mechanisms(), &nameLess<Mechanism>, into, context);
-        compareSorted(input.scenarioDiagrams(), scenarioDiagrams(), &elementLess<Diagram>, into,
+        compareSorted(input.mechanisms(), mechanisms(), &nameOrder<Mechanism>, into, context);
+        compareSorted(input.scenarioDiagrams(), scenarioDiagrams(), &elementOrder<Diagram>, into,
                       context);
-        compareSorted(input.classDiagrams(), classDiagrams(), &elementLess<ClassDiagram>, into,
+        compareSorted(input.classDiagrams(), classDiagrams(), &elementOrder<ClassDiagram>, into,
                       context);
     }
     // Child categories go through the walk of category trees.
     walkSorted(
-        input.childCategories().sorted(), childCategories().sorted(), &nameLess<Category>, into,
+        input.childCategories().sorted(), childCategories().sorted(), &nameOrder<Category>, into,
         context,
         [](const Category& ref, const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
             compareCategoryPair(ref, in, to, c);

@@ -68,16 +68,19 @@ public:
     virtual void setExportControl(ExportControl value) { exportControl_ = value; }
     bool isGlobal() const { return global_; }
     void setGlobal(bool global) { global_ = global; }
-    const String& subsystemName() const { return subsystemName_; }
-    void setSubsystemName(String name) { subsystemName_ = std::move(name); }
+    const String& subsystemName() const { return contents().subsystemName; }
+    void setSubsystemName(String name);
 
 private:
     ExportControl exportControl_{ExportControl::kPublic};
     bool global_ = false;
-    String subsystemName_;
 
     struct Contents {
         Contents();
+        // Few categories name one, and no class: kept here, a class is 16
+        // bytes smaller with its cardinality among its details (the
+        // many-views pair: 445,000 classes, 7 MB).
+        String subsystemName;
         OwnedSortedCollection<Category> childCategories;
         OwnedSortedCollection<Class> classes;
         OwnedSortedCollection<Mechanism> mechanisms;

@@ -70,7 +70,7 @@ void CategoryWalk::dropEmptyPairs(DifferenceGroup& outermost) {
     for (std::size_t i = tasks_.size(); i-- > 0;) {
         Task& task = tasks_[i];
         if (task.droppedChildren > 0) eraseDifferences(*task.record, empty);
-        if (task.step != Step::kPair || childCount(*task.record) != 0) continue;
+        if (task.step != Step::kPair || !task.record->children().empty()) continue;
         empty.insert(task.record);
         ++(task.parent == kOutermost ? outermostDropped_ : tasks_[task.parent].droppedChildren);
     }

@@ -28,6 +28,11 @@ const Class::Details& Class::noDetails() {
     return none;
 }
 
+void Class::setCardinality(String value) {
+    if (!details_ && value == noDetails().cardinality) return;
+    makeDetails().cardinality = std::move(value);
+}
+
 Class::Details& Class::makeDetails() {
     if (!details_) details_ = std::make_unique<Details>();
     return *details_;
@@ -48,13 +53,13 @@ bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
     rule.text(display_name::kCardinality, input.cardinality(), cardinality());
     rule.text(display_name::kSpaceComplexity, input.spaceComplexity(), spaceComplexity());
     rule.text(display_name::kModuleName, input.moduleName(), moduleName());
-    compareSorted(input.formalParameters(), formalParameters(), &nameLess<Parameter>, into,
+    compareSorted(input.formalParameters(), formalParameters(), &nameOrder<Parameter>, into,
                   context);
-    compareSorted(input.attributes(), attributes(), &nameLess<Attribute>, into, context);
-    compareSorted(input.operations(), operations(), &nameLess<Operation>, into, context);
-    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
+    compareSorted(input.attributes(), attributes(), &nameOrder<Attribute>, into, context);
+    compareSorted(input.operations(), operations(), &nameOrder<Operation>, into, context);
+    compareSorted(input.relationships(), relationships(), &elementOrder<Relationship>, into,
                   context);
-    compareSorted(input.nestedClasses(), nestedClasses(), &nameLess<Class>, into, context);
+    compareSorted(input.nestedClasses(), nestedClasses(), &nameOrder<Class>, into, context);
     return rule.unchanged();
 }
 

@@ -63,8 +63,8 @@ public:
     void setNonClass(bool value) { nonClass_ = value; }
     const String& nonClassName() const { return details().nonClassName; }
     void setNonClassName(String value) { makeDetails().nonClassName = std::move(value); }
-    const String& cardinality() const { return cardinality_; }
-    void setCardinality(String value) { cardinality_ = std::move(value); }
+    const String& cardinality() const { return details().cardinality; }
+    void setCardinality(String value);
     const String& spaceComplexity() const { return details().spaceComplexity; }
     void setSpaceComplexity(String value) { makeDetails().spaceComplexity = std::move(value); }
     const String& moduleName() const { return details().moduleName; }
@@ -77,12 +77,13 @@ private:
     Persistence persistence_{Persistence::kTransient};
     bool abstract_ = false;
     bool nonClass_ = false;
-    String cardinality_{"n"};
     OwnedSortedCollection<Attribute> attributes_;
     OwnedSortedCollection<Operation> operations_;
 
     struct Details {
         Details();
+        // Nearly every class keeps the default.
+        String cardinality{"n"};
         String nonClassName;
         String spaceComplexity;
         String moduleName;

@@ -1,7 +1,9 @@
 #include "model/design.h"
 
 #include <cassert>
+#include <vector>
 
+#include "diagram/diagram.h"
 #include "element/difference.h"
 #include "model/association.h"
 #include "model/category.h"
@@ -58,6 +60,23 @@ bool Design::compare(const Design& input, DifferenceList& differences,
     if (!root_->compare(*input.root_, *record, context))
         addDifference(differences, std::move(record));
     return differences.empty();
+}
+
+void Design::sortForComparison(bool withDiagrams) const {
+    // Reading a collection puts it in order. Categories nest deeper than the
+    // stack: a worklist.
+    std::vector<const Category*> pending;
+    if (root_ != nullptr) pending.push_back(root_.get());
+    while (!pending.empty()) {
+        const Category* category = pending.back();
+        pending.pop_back();
+        (void)category->classes().begin();
+        if (withDiagrams) {
+            for (const ClassDiagram* diagram : category->classDiagrams()) (void)diagram->views().begin();
+            for (const Diagram* diagram : category->scenarioDiagrams()) (void)diagram->views().begin();
+        }
+        for (const Category* child : category->childCategories()) pending.push_back(child);
+    }
 }
 
 Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {

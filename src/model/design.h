@@ -40,6 +40,12 @@ public:
     bool isValid() const { return valid_; }
     void setValid(bool valid) { valid_ = valid; }
 
+    // Puts the largest collections a comparison walks (the classes of each
+    // category, the views of each diagram unless `withDiagrams` is false) in
+    // order now, on the thread that read the model: the two models' sorts then
+    // run side by side instead of one after the other within the comparison
+    // (on the many-views pair they were a fifth of it).
+    void sortForComparison(bool withDiagrams) const;
     Category* rootCategory() const { return root_.get(); }
     // Makes `root` the top of the tree. The previous root is kept alive,
     // uncompared, until the model is reset: registries, references and the

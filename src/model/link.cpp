@@ -20,7 +20,7 @@ bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
     rule.enumeration(display_name::kContainmentType, input.supplierContainment(),
                      supplierContainment());
     rule.enumeration(display_name::kVisibility, input.supplierVisibility(), supplierVisibility());
-    compareSorted(input.messages(), messages(), &nameLess<Message>, into, context);
+    compareSorted(input.messages(), messages(), &nameOrder<Message>, into, context);
     return rule.unchanged();
 }
 

@@ -8,7 +8,7 @@ namespace kelvane {
 bool Mechanism::compare(const ModelElement& inputElement, DifferenceGroup& into,
                         const ComparisonContext& context) const {
     const Mechanism& input = kindOf<Mechanism>(inputElement);
-    return compareSorted(input.objects(), objects(), &nameLess<Object>, into, context);
+    return compareSorted(input.objects(), objects(), &nameOrder<Object>, into, context);
 }
 
 void Mechanism::accept(ElementVisitor& visitor) const { visitor.visitMechanism(*this); }

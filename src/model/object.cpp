@@ -15,7 +15,7 @@ bool Object::compare(const ModelElement& inputElement, DifferenceGroup& into,
     rule.text(display_name::kClass, input.objectClass(), objectClass());
     rule.enumeration(display_name::kPersistence, input.persistence(), persistence());
     rule.boolean(display_name::kMultipleObjectsStatus, input.isMultiple(), isMultiple());
-    compareSorted(input.relationships(), relationships(), &elementLess<Relationship>, into,
+    compareSorted(input.relationships(), relationships(), &elementOrder<Relationship>, into,
                   context);
     return rule.unchanged();
 }

@@ -45,7 +45,7 @@ bool Operation::compare(const ModelElement& inputElement, DifferenceGroup& into,
     preConditions().compare(input.preConditions(), into, context);
     postConditions().compare(input.postConditions(), into, context);
     semantics().compare(input.semantics(), into, context);
-    compareSorted(input.parameters(), parameters(), &nameLess<Parameter>, into, context);
+    compareSorted(input.parameters(), parameters(), &nameOrder<Parameter>, into, context);
     return rule.unchanged();
 }
 

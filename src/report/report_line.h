@@ -50,6 +50,9 @@ class ReportSink {
 public:
     virtual ~ReportSink() = default;
     virtual void line(const ReportLine& line) = 0;
+    // Hands on what the sink holds back, before its stream is read or written
+    // by others.
+    virtual void flush() {}
 };
 
 }  // namespace kelvane

@@ -33,7 +33,7 @@ ReportContext::ReportContext(std::ostream& out, ReportScope scope)
 
 ReportContext::~ReportContext() = default;
 
-void ReportContext::emit(ReportLine line) {
+void ReportContext::emit(ReportLine& line) {
     line.depth = depth_;
     sink_.line(line);
 }
@@ -68,8 +68,13 @@ void LineWriter::visitRelationship(const Relationship& element) {
     // The supplier as the report names it: bound, its qualified label; else
     // the name the model file gave.
     const RefObject* supplier = element.supplier();
-    const String name = supplier != nullptr ? supplier->qualifiedLabel() : element.supplierName();
-    writeLine(element, ReportLine::Detail::kTarget, name.view());
+    if (supplier == nullptr) {
+        writeLine(element, ReportLine::Detail::kTarget, element.supplierName().view());
+        return;
+    }
+    std::string& label = context_.labelBuffer();
+    supplier->appendQualifiedLabel(label);
+    writeLine(element, ReportLine::Detail::kTarget, label);
 }
 
 void LineWriter::visitCategory(const Category& element) {
@@ -157,10 +162,10 @@ public:
     void visitPropertyChange(const PropertyChange& record) override {
         ReportLine line;
         line.form = ReportLine::Form::kPropertyChange;
-        line.property = record.propertyName().view();
+        line.property = record.propertyName();
         // A documentation is often long and spans lines; only its change is told.
         line.valueShown = line.property != "Documentation";
-        line.value = record.inputText().view();
+        line.value = record.inputView(context_.labelBuffer());
         context_.emit(line);
     }
 
@@ -206,10 +211,10 @@ public:
     }
 
 private:
-    void emitItem(ReportLine::Form form, const String& property, const String& item) {
+    void emitItem(ReportLine::Form form, std::string_view property, const String& item) {
         ReportLine line;
         line.form = form;
-        line.property = property.view();
+        line.property = property;
         line.item = item.view();
         context_.emit(line);
     }
@@ -224,8 +229,8 @@ void writeRecord(ReportContext& context, const Difference& record) {
     // Records nest as deep as the categories they are about, which can be
     // deeper than the stack: the levels below are kept here instead.
     struct Level {
-        const DifferenceGroup* group;
-        std::size_t next;
+        DifferenceCollection::Iterator next;
+        DifferenceCollection::Iterator end;
     };
     std::vector<Level> levels;
     RecordWriter writer(context);
@@ -233,19 +238,20 @@ void writeRecord(ReportContext& context, const Difference& record) {
         const DifferenceGroup* group = writer.write(one);
         if (group == nullptr || group->children().empty()) return;
         context.enter();
-        levels.push_back({group, 0});
+        levels.push_back({group->children().begin(), group->children().end()});
     };
     write(record);
     while (!levels.empty()) {
-        const DifferenceCollection& children = levels.back().group->children();
-        const std::size_t next = levels.back().next++;
-        if (next < children.length()) {
-            write(*children.itemAt(next));
+        Level& level = levels.back();
+        if (level.next != level.end) {
+            const Difference* next = *level.next++;
+            write(*next);
         } else {
             context.leave();
             levels.pop_back();
         }
     }
+    context.flush();
 }
 
 void writeDifferences(std::ostream& out, const DifferenceList& differences, ReportScope scope) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "element/difference.h"
@@ -34,10 +35,17 @@ public:
     ReportContext(const ReportContext&) = delete;
     ReportContext& operator=(const ReportContext&) = delete;
 
-    // Hands `line` to the sink at the current depth.
-    void emit(ReportLine line);
+    // Hands `line` to the sink at the current depth, which it sets.
+    void emit(ReportLine& line);
+    void flush() { sink_.flush(); }
     int depth() const { return depth_; }
     const ReportDetails& details() const { return details_; }
+    // Where a line's label is built, emptied for each use: one allocation
+    // for the report instead of one per line that names a target.
+    std::string& labelBuffer() {
+        label_.clear();
+        return label_;
+    }
 
     void enter() { ++depth_; }
     void leave() { --depth_; }
@@ -59,6 +67,7 @@ private:
     ReportSink& sink_;
     ReportDetails details_;
     int depth_ = 0;
+    std::string label_;
 };
 
 // Writes the line of one element: its class name, quoted name, the detail of
@@ -135,7 +144,7 @@ public:
     explicit AddWriter(ReportContext& context) : LineWriter(context, "Added", true) {}
 };
 
-// One record and everything below it.
+// One record and everything below it, handed on to the sink's stream.
 void writeRecord(ReportContext& context, const Difference& record);
 // Every record of the list in order, starting at depth 0.
 void writeDifferences(std::ostream& out, const DifferenceList& differences,

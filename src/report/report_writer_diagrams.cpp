@@ -76,8 +76,9 @@ void LineWriter::visitRelationView(const RelationView& element) {
         writeLine(element, ReportLine::Detail::kOpenTarget);
         return;
     }
-    const String label = supplier->label();
-    writeLine(element, ReportLine::Detail::kTarget, label.view());
+    std::string& label = context_.labelBuffer();
+    supplier->appendLabel(label);
+    writeLine(element, ReportLine::Detail::kTarget, label);
 }
 
 void LineWriter::visitLinkIcon(const LinkIcon& element) {

@@ -1,21 +1,9 @@
 #include "report/text_report.h"
 
-#include <string>
-
 namespace kelvane {
-namespace {
 
-void writeDetail(std::ostream& out, const ReportLine& line) {
-    switch (line.detail) {
-        case ReportLine::Detail::kNone: return;
-        case ReportLine::Detail::kExportControl: out << " (" << line.detailText << ')'; return;
-        case ReportLine::Detail::kType: out << " : " << line.detailText; return;
-        case ReportLine::Detail::kTarget: out << " to (" << line.detailText << ')'; return;
-        case ReportLine::Detail::kOpenTarget: out << " to "; return;
-    }
-}
-
-}  // namespace
+TextReportSink::TextReportSink(std::ostream& out, bool colour)
+    : out_(out), colour_(colour), block_(new char[kBlock]), at_(block_.get()), end_(at_ + kBlock) {}
 
 std::string_view TextReportSink::colourOf(const ReportLine& line) {
     switch (line.form) {
@@ -30,37 +18,101 @@ std::string_view TextReportSink::colourOf(const ReportLine& line) {
     return "\x1b[33m";
 }
 
+void TextReportSink::putDetail(const ReportLine& line) {
+    switch (line.detail) {
+        case ReportLine::Detail::kNone: return;
+        case ReportLine::Detail::kExportControl:
+            put(" (");
+            put(line.detailText);
+            put(')');
+            return;
+        case ReportLine::Detail::kType:
+            put(" : ");
+            put(line.detailText);
+            return;
+        case ReportLine::Detail::kTarget:
+            put(" to (");
+            put(line.detailText);
+            put(')');
+            return;
+        case ReportLine::Detail::kOpenTarget: put(" to "); return;
+    }
+}
+
 void TextReportSink::line(const ReportLine& line) {
     const int blanks = line.depth > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation
                                                                       : line.depth * kBlanksPerLevel;
-    if (blanks > 0) out_ << std::string(static_cast<std::size_t>(blanks), ' ');
-    if (colour_) out_ << colourOf(line);
+    if (blanks > 0) {
+        const auto count = static_cast<std::size_t>(blanks);
+        if (count <= static_cast<std::size_t>(end_ - at_)) {
+            std::memset(at_, ' ', count);
+            at_ += count;
+        } else {
+            for (std::size_t i = 0; i < count; ++i) put(' ');
+        }
+    }
+    if (colour_) put(colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
-            out_ << line.kind;
-            if (line.named)
-                out_ << " \"" << line.name << '"';
-            else
-                out_ << ' ';
-            writeDetail(out_, line);
-            out_ << ' ' << line.verb;
+            put(line.kind);
+            if (line.named) {
+                put(" \"");
+                put(line.name);
+                put('"');
+            } else {
+                put(' ');
+            }
+            putDetail(line);
+            put(' ');
+            put(line.verb);
             break;
         case ReportLine::Form::kMoved:
-            out_ << line.kind << " \"" << line.name << "\" relocated from " << line.fromKind
-                 << " \"" << line.fromName << '"';
+            put(line.kind);
+            put(" \"");
+            put(line.name);
+            put("\" relocated from ");
+            put(line.fromKind);
+            put(" \"");
+            put(line.fromName);
+            put('"');
             break;
         case ReportLine::Form::kPropertyChange:
-            out_ << "Attribute <" << line.property << "> changed";
-            if (line.valueShown) out_ << " to \"" << line.value << '"';
+            put("Attribute <");
+            put(line.property);
+            put("> changed");
+            if (line.valueShown) {
+                put(" to \"");
+                put(line.value);
+                put('"');
+            }
             break;
         case ReportLine::Form::kItemAdded:
         case ReportLine::Form::kItemDeleted:
-            out_ << "Attribute <" << line.property << "> \"" << line.item << "\" "
-                 << (line.form == ReportLine::Form::kItemAdded ? "Added" : "Deleted");
+            put("Attribute <");
+            put(line.property);
+            put("> \"");
+            put(line.item);
+            put(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
             break;
     }
-    if (colour_) out_ << kColourEnd;
-    out_ << '\n';
+    if (colour_) put(kColourEnd);
+    put('\n');
+}
+
+void TextReportSink::spill(std::string_view bytes) {
+    flush();
+    if (bytes.size() >= kBlock) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    std::memcpy(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
+}
+
+void TextReportSink::flush() {
+    if (at_ == block_.get()) return;
+    out_.write(block_.get(), at_ - block_.get());
+    at_ = block_.get();
 }
 
 }  // namespace kelvane

@@ -2,6 +2,8 @@
 // level, optionally coloured by what happened to the element.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -9,15 +11,22 @@
 
 namespace kelvane {
 
+// Lines are gathered in a block of its own and handed to the stream a block
+// at a time: on a report of 2.3 million lines (171 MB), the stream's inserts,
+// a sentry and a buffer check per piece of each line, took 0.4 s of 3.2.
 class TextReportSink : public ReportSink {
 public:
     static constexpr int kBlanksPerLevel = 3;
     // Deeper lines are still written, indented no further.
     static constexpr int kMaxIndentation = 255;
 
-    explicit TextReportSink(std::ostream& out, bool colour = false) : out_(out), colour_(colour) {}
+    explicit TextReportSink(std::ostream& out, bool colour = false);
+    ~TextReportSink() override { flush(); }
+    TextReportSink(const TextReportSink&) = delete;
+    TextReportSink& operator=(const TextReportSink&) = delete;
 
     void line(const ReportLine& line) override;
+    void flush() override;
 
     // Ends a colour, at the end of each coloured line.
     static constexpr std::string_view kColourEnd = "\x1b[0m";
@@ -27,8 +36,28 @@ public:
     static std::string_view colourOf(const ReportLine& line);
 
 private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    void put(std::string_view bytes) {
+        if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
+        // An empty view may point nowhere, which memcpy must not be given.
+        if (bytes.empty()) return;
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    void put(char c) {
+        if (at_ == end_) flush();
+        *at_++ = c;
+    }
+    // What does not fit: the block goes first, then the bytes.
+    void spill(std::string_view bytes);
+    void putDetail(const ReportLine& line);
+
     std::ostream& out_;
     bool colour_;
+    std::unique_ptr<char[]> block_;
+    char* at_;
+    char* end_;
 };
 
 }  // namespace kelvane

@@ -20,7 +20,7 @@ std::vector<std::string> changes(const DifferenceGroup& group) {
     for (const Difference* record : group.children()) {
         const auto* change = dynamic_cast<const PropertyChange*>(record);
         if (change == nullptr) continue;
-        out.push_back(change->propertyName().str() + "=" + change->inputText().str() + "<" +
+        out.push_back(std::string(change->propertyName()) + "=" + change->inputText().str() + "<" +
                       change->referenceText().str());
     }
     return out;
@@ -72,6 +72,40 @@ TEST(ComparisonRule, ReferencesCompareQualifiedLabelsOnlyWhenBothAreBound) {
     ComparisonRule(unbound).reference(display_name::kRelationshipTarget, &newAccount, nullptr,
                                       display_name::kSupplierName, "Core::Account", "Account");
     EXPECT_EQ(changes(unbound), (std::vector<std::string>{"Supplier Name=Core::Account<Account"}));
+}
+
+// The labels decide, not their parts: owner "A::B" with "C" and owner "A" with
+// "B::C" are both labelled "A::B::C [Class]"; equal parts, equal lengths and
+// different lengths are the three ways to an answer.
+TEST(ComparisonRule, ReferencesAreEqualWhenTheirLabelsAre) {
+    struct Case {
+        const char* inputOwner;
+        const char* inputName;
+        const char* referenceOwner;
+        const char* referenceName;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"A", "C", "A", "C", false},
+        {"A::B", "C", "A", "B::C", false},
+        {"A", "BC", "AB", "C", true},
+        {"A", "C", "A", "CD", true},
+        {"A", "C", nullptr, "A::C", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inputName) + " / " + c.referenceName);
+        FakeCategory inputOwner(c.inputOwner);
+        FakeCategory referenceOwner(c.referenceOwner != nullptr ? c.referenceOwner : "");
+        FakeClass input(c.inputName);
+        input.setOwner(&inputOwner);
+        FakeClass reference(c.referenceName);
+        if (c.referenceOwner != nullptr) reference.setOwner(&referenceOwner);
+        FakeCategory subject("s");
+        ElementChanged into(subject);
+        ComparisonRule(into).reference(display_name::kRelationshipTarget, &input, &reference,
+                                       display_name::kSupplierName, "", "");
+        EXPECT_EQ(childCount(into), c.changed ? 1u : 0u);
+    }
 }
 
 }  // namespace

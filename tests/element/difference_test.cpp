@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "element/property_change.h"
@@ -34,7 +35,7 @@ std::vector<std::string> keysAndNames(const DifferenceCollection& records) {
         std::string entry = record->sortKey();
         if (record->subject() != nullptr) entry += " " + record->subject()->getName().str();
         if (const auto* change = dynamic_cast<const PropertyChange*>(record))
-            entry += " " + change->propertyName().str();
+            entry += " " + std::string(change->propertyName());
         out.push_back(entry);
     }
     return out;
@@ -151,6 +152,37 @@ TEST(Difference, GroupsOwnTheirTreeAndTheListKeepsTheSameOrder) {
               (std::vector<std::string>{"0 Name", "Category4 root", "Class1 C"}));
     const auto& root4 = dynamic_cast<const ElementChanged&>(*list.records().itemAt(1));
     EXPECT_EQ(childCount(root4), 1u);
+}
+
+// Filing after a read goes on in key order; a rule's mark tells additions
+// apart both while filing and after a read.
+TEST(Difference, FilingAfterAReadKeepsReportOrderAndMarks) {
+    Subject root(kCategory, "root");
+    Subject a(kClass, "a");
+    Subject b(kClass, "b");
+    Subject c(kClass, "c");
+    ElementChanged group(root);
+    EXPECT_EQ(group.children().lastFiled(), nullptr);
+    addDifference(group, std::make_unique<ElementChanged>(a));
+    addDifference(group, std::make_unique<ElementDeleted>(b));
+    EXPECT_EQ(group.children().lastFiled()->subject(), &b);
+    EXPECT_EQ(keysAndNames(group.children()), (std::vector<std::string>{"Class1 b", "Class4 a"}));
+    EXPECT_EQ(group.children().lastFiled(), group.children().itemAt(1));
+    const Difference* mark = group.children().lastFiled();
+    addDifference(group, std::make_unique<ElementAdded>(c));
+    EXPECT_NE(group.children().lastFiled(), mark);
+    addDifference(group, makeTextChange("Documentation", "x", "y"));
+    addDifference(group, std::make_unique<ElementDeleted>(c));
+    EXPECT_EQ(keysAndNames(group.children()),
+              (std::vector<std::string>{"0 Documentation", "Class1 b", "Class1 c", "Class2 c", "Class4 a"}));
+
+    std::unordered_set<const Difference*> doomed{group.children().itemAt(1), group.children().itemAt(4)};
+    eraseDifferences(group, doomed);
+    EXPECT_EQ(keysAndNames(group.children()),
+              (std::vector<std::string>{"0 Documentation", "Class1 c", "Class2 c"}));
+    addDifference(group, std::make_unique<ElementDeleted>(a));
+    EXPECT_EQ(keysAndNames(group.children()),
+              (std::vector<std::string>{"0 Documentation", "Class1 c", "Class1 a", "Class2 c"}));
 }
 
 TEST(Difference, PropertyChangeMakers) {

@@ -79,7 +79,7 @@ TEST(Class, EachPropertyChangeIsReportedByItsDisplayName) {
         EXPECT_FALSE(unchanged);
         ASSERT_EQ(childCount(*into), 1u);
         const auto& change = dynamic_cast<const PropertyChange&>(*into->children().itemAt(0));
-        EXPECT_EQ(change.propertyName().str(), c.name);
+        EXPECT_EQ(std::string(change.propertyName()), c.name);
         EXPECT_EQ(change.inputText().str(), c.input);
         EXPECT_EQ(change.referenceText().str(), c.reference);
     }
@@ -100,7 +100,7 @@ TEST(Class, PropertiesComeBeforeMembers) {
     std::vector<std::string> seen;
     for (const Difference* record : into->children()) {
         if (const auto* change = dynamic_cast<const PropertyChange*>(record))
-            seen.push_back(change->propertyName().str());
+            seen.push_back(std::string(change->propertyName()));
         else
             seen.push_back(std::string(record->kindText()) + " " +
                            record->subject()->getName().str());

@@ -1,0 +1,42 @@
+// The relation views that start at one box: not owned, by class name, then
+// name, equal ones in the order they were added.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace kelvane {
+
+class RelationView;
+
+// A box of a diagram with hundreds of thousands of them held a sorted
+// collection of 56 bytes for its one or two lines; this is a plain array of
+// 24, put in order when it is read after an addition (with the compartment
+// items kept alike, the many-views pair's peak went from 382 MB to 337 MB).
+class RelationViewList {
+public:
+    using Iterator = std::vector<RelationView*>::const_iterator;
+
+    void add(RelationView& view) { items_.push_back(&view); }
+    // Removes the first occurrence of `view`; false when absent.
+    bool remove(const RelationView* view);
+
+    std::size_t length() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    RelationView* itemAt(std::size_t pos) const {
+        settle();
+        return items_[pos];
+    }
+    Iterator begin() const {
+        settle();
+        return items_.cbegin();
+    }
+    Iterator end() const { return items_.cend(); }
+
+private:
+    void settle() const;
+
+    mutable std::vector<RelationView*> items_;
+};
+
+}  // namespace kelvane
