@@ -1,6 +1,6 @@
-// The bindings and lookups a model's reading makes of HashMap, on whichever
-// table the build chose (KELVANE_HASH_MAP): a name index that takes its keys
-// from the elements, as the classes' is, and the view numbers of a file.
+// The bindings and lookups a model's reading makes of HashMap: a name index
+// that takes its keys from the elements, as the classes' is, and the view
+// numbers of a file.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
