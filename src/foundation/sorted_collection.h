@@ -13,6 +13,11 @@
 #include "foundation/hash_map.h"
 #include "foundation/string.h"
 
+// Set by the build (KELVANE_SORT): every unit must see the same collection.
+#ifndef KELVANE_SORT_KEYED
+#error "KELVANE_SORT_KEYED comes from the foundation library's compile definitions"
+#endif
+
 namespace kelvane {
 
 // What an order compares first, when it can say so: `group` bytewise, then
@@ -29,9 +34,14 @@ public:
     using Less = bool (*)(const T* a, const T* b);
     using KeyOf = SortKey (*)(const T* item);
 
+#if KELVANE_SORT_KEYED
     // With `keyOf`, large collections sort on copies of their keys, so a sort
     // reads each element once rather than at every comparison.
     explicit SortedCollection(Less less, KeyOf keyOf = nullptr) : less_(less), keyOf_(keyOf) {}
+#else
+    // The build sorts with the order alone; `keyOf` is not kept.
+    explicit SortedCollection(Less less, KeyOf = nullptr) : less_(less) {}
+#endif
 
     // Equivalent to inserting before the first element that `item` is less
     // than. Out-of-order additions are buffered and merged on the next read,
@@ -157,15 +167,20 @@ private:
         if (pendingFrom_ == kClean) return;
         auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
         auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
+#if KELVANE_SORT_KEYED
         if (keyOf_ != nullptr && items_.end() - mid >= kKeyedSortFrom) {
             sortByKeys(mid, items_.end());
         } else {
             std::stable_sort(mid, items_.end(), cmp);
         }
+#else
+        std::stable_sort(mid, items_.end(), cmp);
+#endif
         std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
         pendingFrom_ = kClean;
     }
 
+#if KELVANE_SORT_KEYED
     // Below this the elements are in the cache anyway.
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
 
@@ -225,9 +240,12 @@ private:
         e.high = high;
         e.low = low;
     }
+#endif
 
     Less less_;
+#if KELVANE_SORT_KEYED
     KeyOf keyOf_;
+#endif
     // A removed element leaves null here until the next read.
     mutable std::vector<T*> items_;
     // Start of the unsorted tail, or kClean when everything is in order.
