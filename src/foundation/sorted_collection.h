@@ -13,11 +13,6 @@
 #include "foundation/hash_map.h"
 #include "foundation/string.h"
 
-// Set by the build (KELVANE_SORT): every unit must see the same collection.
-#ifndef KELVANE_SORT_KEYED
-#error "KELVANE_SORT_KEYED comes from the foundation library's compile definitions"
-#endif
-
 namespace kelvane {
 
 // What an order compares first, when it can say so: `group` bytewise, then
@@ -171,16 +166,24 @@ private:
     }
 
     // A build made with KELVANE_SORT=plain sorts with the order alone, to
-    // measure what the keys buy.
+    // measure what the keys buy (the foundation library defines this).
     static constexpr bool kKeyedSort = KELVANE_SORT_KEYED;
 
     // Below this the elements are in the cache anyway.
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
 
+    // Sorting on copies of the keys: on the many-views pair (100 MB a side,
+    // 445,000 views and 223,000 classes a model) a run takes 1.3 s with it and
+    // 2.3 s with a stable sort of the pointers by the order (2.17 against 2.33
+    // billion instructions on the 20 MB pair); a million minimal classes read
+    // against themselves, 0.72 against 0.94 s (8.05 against 8.79 billion), for
+    // 23 MB more peak memory (429 against 406 MB): the entries of one model's
+    // classes. The other pairs run 0 to 5% faster at the same peak.
+    //
     // An entry ranks its group among the few the collection holds, in its
     // top byte, and packs 15 bytes of its name past the prefix that every
-    // name shares, so most comparisons stay in the entry array; ties fall back
-    // to the full order.
+    // name shares, so most comparisons read two entries of one array instead
+    // of two elements and their names; ties fall back to the full order.
     struct Entry {
         std::uint64_t high;
         std::uint64_t low;

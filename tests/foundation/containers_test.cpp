@@ -108,7 +108,9 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
             String name;
             switch (random() % 8) {
                 case 0: break;  // not set
-                case 1: name = test.sharedPrefix ? String(stems[0]) : String(""); break;
+                case 1:  // the shared prefix alone, or with NULs after it
+                    name = test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
+                    break;
                 default: {
                     std::string text = test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
                     if (random() % 4 == 0) text += "\xC3\xA9";
