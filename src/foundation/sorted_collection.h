@@ -173,12 +173,13 @@ private:
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
 
     // Sorting on copies of the keys: on the many-views pair (100 MB a side,
-    // 445,000 views and 223,000 classes a model) a run takes 1.3 s with it and
-    // 2.3 s with a stable sort of the pointers by the order (2.17 against 2.33
-    // billion instructions on the 20 MB pair); a million minimal classes read
-    // against themselves, 0.72 against 0.94 s (8.05 against 8.79 billion), for
-    // 23 MB more peak memory (429 against 406 MB): the entries of one model's
-    // classes. The other pairs run 0 to 5% faster at the same peak.
+    // 445,000 views and 223,000 classes a model) a run takes 1.23 s with it and
+    // 2.08 s with a stable sort of the pointers by the order (2.19 against
+    // 2.35 billion instructions on the 20 MB pair); a million minimal classes
+    // read against themselves, 0.71 against 0.92 s (8.28 against 9.02
+    // billion), for 23 MB more peak memory (429 against 406 MB): the entries
+    // of one model's classes. Against an empty model they take 0.76 against
+    // 0.89 s at the same peak; the other pairs run alike, within 2 MB of peak.
     //
     // An entry ranks its group among the few the collection holds, in its
     // top byte, and packs 15 bytes of its name past the prefix that every
