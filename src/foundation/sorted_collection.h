@@ -200,8 +200,9 @@ private:
         bool anyName = false;
         for (It it = first; it != last; ++it) {
             const SortKey key = keyOf_(*it);
-            if (groups.empty() || !sameGroup(key.group, groups.back())) {
-                if (std::none_of(groups.begin(), groups.end(), [&](std::string_view g) { return sameGroup(g, key.group); })) {
+            const auto same = [&key](std::string_view g) { return sameGroup(g, key.group); };
+            if (groups.empty() || !same(groups.back())) {
+                if (std::none_of(groups.begin(), groups.end(), same)) {
                     if (groups.size() == kMostGroups) return false;
                     groups.push_back(key.group);
                 }
@@ -222,9 +223,12 @@ private:
             const SortKey key = keyOf_(*it);
             if (!sameGroup(key.group, group)) {
                 group = key.group;
-                rank = static_cast<std::uint64_t>(std::lower_bound(groups.begin(), groups.end(), group) - groups.begin());
+                const auto at = std::lower_bound(groups.begin(), groups.end(), group);
+                rank = static_cast<std::uint64_t>(at - groups.begin());
             }
-            entries.push_back(packKey(rank, key.name->isSet() ? key.name->view().substr(shared.size()) : std::string_view(), *it));
+            const std::string_view tail =
+                key.name->isSet() ? key.name->view().substr(shared.size()) : std::string_view();
+            entries.push_back(packKey(rank, tail, *it));
         }
         std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
             if (a.high != b.high) return a.high < b.high;

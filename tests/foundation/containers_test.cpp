@@ -100,7 +100,9 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
     for (const Case& test : {Case{true, 4}, Case{false, 4}, Case{true, 300}}) {
         // The first two groups hold the same text in two places.
         std::vector<std::string> groups = {"ClassView", "ClassView", "ClassViewX", "NoteView"};
-        while (static_cast<int>(groups.size()) < test.groups) groups.push_back("View" + std::to_string(groups.size()));
+        while (static_cast<int>(groups.size()) < test.groups) {
+            groups.push_back("View" + std::to_string(groups.size()));
+        }
         std::mt19937 random(11);
         std::vector<std::unique_ptr<Grouped>> items;
         SortedCollection<Grouped> keyed(byGroupThenName, groupAndName);
@@ -112,7 +114,8 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
                     name = test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
                     break;
                 default: {
-                    std::string text = test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
+                    std::string text =
+                        test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
                     if (random() % 4 == 0) text += "\xC3\xA9";
                     text += std::to_string(random() % 40);
                     if (random() % 3 == 0) text += std::string(random() % 20, 'z') + std::to_string(random() % 3);
@@ -127,7 +130,8 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
         std::stable_sort(expected.begin(), expected.end(), byGroupThenName);
         ASSERT_EQ(keyed.length(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial) << "position " << i << ", " << test.groups << " groups";
+            ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial)
+                << "position " << i << ", " << test.groups << " groups";
         }
     }
 }
