@@ -157,55 +157,91 @@ private:
         if (pendingFrom_ == kClean) return;
         auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
         auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
-        if (keyOf_ != nullptr && items_.end() - mid >= kKeyedSortFrom) {
-            sortByKeys(mid, items_.end());
-        } else {
+        if (!kKeyedSort || keyOf_ == nullptr || items_.end() - mid < kKeyedSortFrom ||
+            !sortByKeys(mid, items_.end())) {
             std::stable_sort(mid, items_.end(), cmp);
         }
         std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
         pendingFrom_ = kClean;
     }
 
+    // A build made with KELVANE_SORT=plain sorts with the order alone, to
+    // measure what the keys buy (the foundation library defines this).
+    static constexpr bool kKeyedSort = KELVANE_SORT_KEYED;
+
     // Below this the elements are in the cache anyway.
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
 
-    // Each entry holds 16 bytes of its name past the prefix that every name
-    // shares, so most comparisons stay in the entry array; ties fall back to
-    // the full order.
+    // Sorting on copies of the keys: on the many-views pair (100 MB a side,
+    // 445,000 views and 223,000 classes a model) a run takes 1.23 s with it and
+    // 2.08 s with a stable sort of the pointers by the order (2.19 against
+    // 2.35 billion instructions on the 20 MB pair); a million minimal classes
+    // read against themselves, 0.71 against 0.92 s (8.28 against 9.02
+    // billion), for 23 MB more peak memory (429 against 406 MB): the entries
+    // of one model's classes. Against an empty model they take 0.76 against
+    // 0.89 s at the same peak; the other pairs run alike, within 2 MB of peak.
+    //
+    // An entry ranks its group among the few the collection holds, in its
+    // top byte, and packs 15 bytes of its name past the prefix that every
+    // name shares, so most comparisons read two entries of one array instead
+    // of two elements and their names; ties fall back to the full order.
     struct Entry {
-        std::string_view group;
         std::uint64_t high;
         std::uint64_t low;
         T* item;
     };
+    static constexpr std::size_t kMostGroups = 256;
 
+    // False, leaving the range as it was, when it holds too many groups to rank.
     template <typename It>
-    void sortByKeys(It first, It last) const {
-        std::vector<Entry> entries;
-        entries.reserve(static_cast<std::size_t>(last - first));
+    bool sortByKeys(It first, It last) const {
+        std::vector<std::string_view> groups;
         std::string_view shared;
         bool anyName = false;
         for (It it = first; it != last; ++it) {
             const SortKey key = keyOf_(*it);
-            entries.push_back({key.group, 0, 0, *it});
+            const auto same = [&key](std::string_view g) { return sameGroup(g, key.group); };
+            if (groups.empty() || !same(groups.back())) {
+                if (std::none_of(groups.begin(), groups.end(), same)) {
+                    if (groups.size() == kMostGroups) return false;
+                    groups.push_back(key.group);
+                }
+            }
             if (!key.name->isSet()) continue;
             const std::string_view name = key.name->view();
             shared = anyName ? commonPrefix(shared, name) : name;
             anyName = true;
         }
+        std::sort(groups.begin(), groups.end());
+        std::vector<Entry> entries;
+        entries.reserve(static_cast<std::size_t>(last - first));
         // The keys are asked again rather than kept: on a large collection a
         // list of them would add to the peak of the whole run.
-        for (Entry& e : entries) {
-            const String* name = keyOf_(e.item).name;
-            if (name->isSet()) packName(name->view().substr(shared.size()), e);
+        std::string_view group = groups.front();
+        std::uint64_t rank = 0;
+        for (It it = first; it != last; ++it) {
+            const SortKey key = keyOf_(*it);
+            if (!sameGroup(key.group, group)) {
+                group = key.group;
+                const auto at = std::lower_bound(groups.begin(), groups.end(), group);
+                rank = static_cast<std::uint64_t>(at - groups.begin());
+            }
+            const std::string_view tail =
+                key.name->isSet() ? key.name->view().substr(shared.size()) : std::string_view();
+            entries.push_back(packKey(rank, tail, *it));
         }
         std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-            if (a.group != b.group) return a.group < b.group;
             if (a.high != b.high) return a.high < b.high;
             if (a.low != b.low) return a.low < b.low;
             return less_(a.item, b.item);
         });
         for (const Entry& e : entries) *first++ = e.item;
+        return true;
+    }
+
+    // Groups are mostly the same few constants: their addresses settle most tests.
+    static bool sameGroup(std::string_view a, std::string_view b) {
+        return (a.data() == b.data() && a.size() == b.size()) || a == b;
     }
 
     static std::string_view commonPrefix(std::string_view a, std::string_view b) {
@@ -213,17 +249,16 @@ private:
         return a.substr(0, static_cast<std::size_t>(end - a.begin()));
     }
 
-    // The first 16 bytes, big-endian, zero-padded: keys that differ order
-    // their names as String does; a tie (a not-set, empty or longer name
-    // among them) is left to the full order.
-    static void packName(std::string_view tail, Entry& e) {
-        unsigned char bytes[16] = {};
-        std::copy_n(tail.begin(), std::min<std::size_t>(tail.size(), 16), bytes);
+    // The rank, then the first 15 bytes of the name, big-endian, zero-padded:
+    // keys that differ order their elements as the order does; a tie (a
+    // not-set, empty or longer name among them) is left to the full order.
+    static Entry packKey(std::uint64_t rank, std::string_view tail, T* item) {
+        unsigned char bytes[16] = {static_cast<unsigned char>(rank)};
+        std::copy_n(tail.begin(), std::min<std::size_t>(tail.size(), 15), bytes + 1);
         std::uint64_t high = 0, low = 0;
         for (int i = 0; i < 8; ++i) high = high << 8 | bytes[i];
         for (int i = 8; i < 16; ++i) low = low << 8 | bytes[i];
-        e.high = high;
-        e.low = low;
+        return {high, low, item};
     }
 
     Less less_;

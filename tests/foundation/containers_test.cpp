@@ -88,29 +88,41 @@ kelvane::SortKey groupAndName(const Grouped* g) { return {g->group, &g->name}; }
 // Large collections sort on packed copies of their keys; the result must be
 // the order of the comparison itself, stable, for names that share long
 // prefixes, differ only past the packed bytes, hold NUL or high bytes, or are
-// empty or not set.
+// empty or not set, and for groups that are prefixes of each other, equal
+// without sharing their text, or too many to rank.
 TEST(SortedCollection, KeyedSortMatchesTheComparison) {
-    const std::string_view groups[] = {"ClassView", "ClassViewX", "NoteView"};
     const std::string stems[] = {"Logical View::Sales::", "Logical View::Sales::Account",
                                  std::string("Logical View::Sales::\0\0", 23), "Logical View::Sales::\xE9t\xE9"};
-    std::mt19937 random(11);
-    for (bool sharedPrefix : {true, false}) {
+    struct Case {
+        bool sharedPrefix;
+        int groups;
+    };
+    for (const Case& test : {Case{true, 4}, Case{false, 4}, Case{true, 300}}) {
+        // The first two groups hold the same text in two places.
+        std::vector<std::string> groups = {"ClassView", "ClassView", "ClassViewX", "NoteView"};
+        while (static_cast<int>(groups.size()) < test.groups) {
+            groups.push_back("View" + std::to_string(groups.size()));
+        }
+        std::mt19937 random(11);
         std::vector<std::unique_ptr<Grouped>> items;
         SortedCollection<Grouped> keyed(byGroupThenName, groupAndName);
         for (int i = 0; i < 3000; ++i) {
             String name;
             switch (random() % 8) {
                 case 0: break;  // not set
-                case 1: name = sharedPrefix ? String(stems[0]) : String(""); break;
+                case 1:  // the shared prefix alone, or with NULs after it
+                    name = test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
+                    break;
                 default: {
-                    std::string text = sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
+                    std::string text =
+                        test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
                     if (random() % 4 == 0) text += "\xC3\xA9";
                     text += std::to_string(random() % 40);
                     if (random() % 3 == 0) text += std::string(random() % 20, 'z') + std::to_string(random() % 3);
                     name = String(text);
                 }
             }
-            items.push_back(std::make_unique<Grouped>(Grouped{groups[random() % 3], name, i}));
+            items.push_back(std::make_unique<Grouped>(Grouped{groups[random() % groups.size()], name, i}));
             keyed.add(items.back().get());
         }
         std::vector<Grouped*> expected;
@@ -118,7 +130,8 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
         std::stable_sort(expected.begin(), expected.end(), byGroupThenName);
         ASSERT_EQ(keyed.length(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial) << "position " << i;
+            ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial)
+                << "position " << i << ", " << test.groups << " groups";
         }
     }
 }
