@@ -1,5 +1,14 @@
 // The program's text type: a byte string that may be "not set", which is
 // distinct from (and sorts before) an empty text.
+//
+// Against the library's way to say the same, std::optional<std::string>
+// (bench/string_bench.cpp: the 300,000 quoted texts of a 16 MB generated
+// model, glibc's malloc counting): 36 bytes of heap and word per text against
+// 50, and 8 bytes against 40 for each of the many texts an element leaves not
+// set; building them takes 12.5 ms against 6.8 (a text of 7 to 15 bytes needs
+// a block here and none there), sorting them 85 ms against 83. A run spends
+// far more on reading and on first touches of fresh memory than on making
+// texts, so the smaller type is kept.
 #pragma once
 
 #include <bit>
