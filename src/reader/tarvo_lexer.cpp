@@ -214,10 +214,13 @@ int TarvoLexer::nextToken() {
         if ((kClasses[c] & kDigit) != 0 || c == '-') return scanNumber(c);
         switch (c) {
             case '(':
+                return kOpen;
             case ')':
+                return kClose;
             case ',':
+                return kComma;
             case '@':
-                return c;
+                return kAt;
             case '"':
                 return scanString();
             case '|':

@@ -10,13 +10,18 @@
 namespace kelvane {
 
 enum TokenCode : int {
+    // The parser's own symbol numbers: 1 and 2 are its error symbols.
     kEndOfInput = 0,
-    kInteger = 257,
-    kReal = 258,
-    kString = 259,
-    kText = 260,
-    kOther = 261,
-    kFirstKeyword = 263,  // keyword at table position i has code 263 + i
+    kInteger = 3,
+    kReal = 4,
+    kString = 5,
+    kText = 6,
+    kOther = 7,
+    kOpen = 8,   // (
+    kClose = 9,  // )
+    kComma = 10,
+    kAt = 11,
+    kFirstKeyword = 12,  // keyword at table position i has code 12 + i
 };
 
 // Value of the last INTEGER, REAL, STRING or TEXT token; other tokens leave

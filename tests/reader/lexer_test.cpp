@@ -30,9 +30,13 @@ std::string describe(int code, TarvoLexer& lexer) {
         case kelvane::kString: out << "STR " << value.text; break;
         case kelvane::kText: out << "TEXT " << value.text; break;
         case kelvane::kOther: out << "OTHER"; break;
+        case kelvane::kOpen: out << '('; break;
+        case kelvane::kClose: out << ')'; break;
+        case kelvane::kComma: out << ','; break;
+        case kelvane::kAt: out << '@'; break;
         default:
             if (code < kelvane::kFirstKeyword) {
-                out << static_cast<char>(code);
+                out << "CODE " << code;
             } else {
                 out << "KW " << kelvane::keywordText(code - kelvane::kFirstKeyword);
             }
@@ -181,8 +185,8 @@ TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
     std::ostringstream messages;
     TarvoLexer lexer(in, messages);
     lexer.reportError("Syntax error");
-    EXPECT_EQ(lexer.nextToken(), '(');
-    EXPECT_EQ(lexer.nextToken(), ')');
+    EXPECT_EQ(lexer.nextToken(), kelvane::kOpen);
+    EXPECT_EQ(lexer.nextToken(), kelvane::kClose);
     lexer.reportError("Parser stack overflow");
     EXPECT_EQ(messages.str(),
               "Parser cannot continue: Syntax error near line #0\n"
@@ -250,7 +254,7 @@ TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
             EXPECT_EQ(lexer.tokenValue().text.length(), c.value.size());
             EXPECT_TRUE(lexer.tokenValue().text.view() == c.value);
             EXPECT_EQ(lexer.lineNumber(), c.lines);
-            EXPECT_EQ(lexer.nextToken(), ')');
+            EXPECT_EQ(lexer.nextToken(), kelvane::kClose);
             EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput);
         }
     }
@@ -284,7 +288,7 @@ TEST(TarvoLexer, TokensWithoutValueKeepThePreviousValue) {
     TarvoLexer lexer(in);
     EXPECT_EQ(lexer.nextToken(), kelvane::kString);
     EXPECT_EQ(lexer.nextToken(), kelvane::kInteger);
-    EXPECT_EQ(lexer.nextToken(), '(');
+    EXPECT_EQ(lexer.nextToken(), kelvane::kOpen);
     EXPECT_EQ(lexer.nextToken(), kelvane::kOther);
     EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput);
     EXPECT_EQ(lexer.tokenValue().text, "kept");
