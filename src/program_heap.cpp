@@ -25,10 +25,9 @@ constinit thread_local SmallObjectHeap::Cache cache{};
 void* allocate(std::size_t size) noexcept {
     if (void* p = program.heap.allocate(cache, size)) return p;
     void* p = std::malloc(size == 0 ? 1 : size);
-    // Large blocks the heap has no room for (a long text, the array of a big
-    // collection) come fresh from the system and are touched once from end to
-    // end: huge pages save all but one page fault in 512.
-    if (p != nullptr && size >= 2 * SmallObjectHeap::kHugePage) SmallObjectHeap::adviseHugePages(p, size);
+    // A large block the heap has no room for: a long text, the array of a big
+    // collection.
+    if (p != nullptr) SmallObjectHeap::adviseLargeBlock(p, size);
     return p;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "element/enumerations.h"
 #include "diagram/relation_view_list.h"
+#include "element/enumerations.h"
 #include "element/model_element.h"
 
 namespace kelvane {

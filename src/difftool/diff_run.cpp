@@ -157,7 +157,6 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
                               oldSource.mayReadAhead());
         newValid = readDesign(*models_.input, newSource.stream(),
                               readOptions(settings_.newPathMap, newMessages, newUnitIsReport));
-        if (newValid) models_.input->sortForComparison(!settings_.skipDiagrams);
         if (newValid)
             oldValid = oldRead.finish();
         else

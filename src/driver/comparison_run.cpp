@@ -128,7 +128,6 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
-    models.input->sortForComparison(!settings.skipDiagrams);
     if (referenceIsPipe && !openModelFile(referenceFile, referenceName)) {
         notifier.notify(cannotOpen(referenceName), "Error", kStyleStop);
         return {kRunFailed, false, false};

@@ -18,11 +18,7 @@ ReferenceRead::ReferenceRead(Design& reference, std::istream& file, const ReadOp
     options_.parserMessages = &output_.out();
     options_.errors = &output_.err();
     options_.cancelled = &cancelled_;
-    const auto read = [this] {
-        const bool valid = readDesign(reference_, file_, options_);
-        if (valid) reference_.sortForComparison(!options_.skipDiagrams);
-        return valid;
-    };
+    const auto read = [this] { return readDesign(reference_, file_, options_); };
     try {
         ahead_ = std::async(std::launch::async, read);
     } catch (const std::system_error&) {

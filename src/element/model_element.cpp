@@ -69,11 +69,6 @@ int elementOrder(const ModelElement* a, const ModelElement* b) {
     return nameOrder(a->getName(), b->getName());
 }
 
-bool elementLess(const ModelElement* a, const ModelElement* b) {
-    // char_traits<char> compares bytes as unsigned values.
-    int byClass = a->headClassName().compare(b->headClassName());
-    if (byClass != 0) return byClass < 0;
-    return a->getName() < b->getName();
-}
+bool elementLess(const ModelElement* a, const ModelElement* b) { return elementOrder(a, b) < 0; }
 
 }  // namespace kelvane

@@ -68,9 +68,7 @@ bool walkSorted(const Collection& input, const Collection& reference, Order orde
                 Unmatched unmatched) {
     using T = std::remove_cvref_t<decltype(**input.begin())>;
     const auto compare = [order](const T* a, const T* b) -> int {
-        // A less-than test answers twice where a three-way order answers once:
-        // on the many-views pair two tests per pair of views were a third of
-        // the comparison.
+        // A less-than test is asked twice where a three-way order answers once.
         if constexpr (std::is_same_v<std::invoke_result_t<Order, const T*, const T*>, bool>) {
             return order(a, b) ? -1 : order(b, a) ? 1 : 0;
         } else {

@@ -1,5 +1,6 @@
 #include "foundation/small_object_heap.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "foundation/address_space.h"
@@ -40,9 +41,9 @@ SmallObjectHeap::~SmallObjectHeap() {
     const std::size_t used = nextSpan_.load(std::memory_order_relaxed) * kSpan;
     const std::size_t small = smallSpans_ * kSpan;
     const auto base = base_.load(std::memory_order_relaxed);
-    unpoison(reinterpret_cast<void*>(base), used < small ? used : small);
+    unpoison(reinterpret_cast<void*>(base), std::min(used, small));
     const std::size_t usedLarge = nextLargeSpan_.load(std::memory_order_relaxed) * kSpan;
-    unpoison(reinterpret_cast<void*>(base + small), usedLarge < limit - small ? usedLarge : limit - small);
+    unpoison(reinterpret_cast<void*>(base + small), std::min(usedLarge, limit - small));
     releaseAddressSpace(mapping_, mappingSize_);
 }
 

@@ -62,6 +62,12 @@ public:
     // Advises the huge pages lying wholly inside [p, p + size) for
     // transparent huge pages. Only advice: a refusal is harmless.
     static void adviseHugePages(void* p, std::size_t size);
+    // The same for a block from malloc of two huge pages or more, which comes
+    // fresh from the system and is touched once from end to end: huge pages
+    // save all but one page fault in 512. Smaller blocks are left alone.
+    static void adviseLargeBlock(void* p, std::size_t size) {
+        if (size >= 2 * kHugePage) adviseHugePages(p, size);
+    }
 
     // One thread's free lists and the unused rest of its current span, per
     // class. Zero is the empty cache, so a thread_local one needs no

@@ -11,12 +11,6 @@
 namespace kelvane {
 namespace {
 
-// Long texts are touched once from end to end, like the program heap's large
-// blocks: huge pages save all but one page fault in 512.
-void adviseIfLong(void* block, std::size_t size) {
-    if (size >= 2 * SmallObjectHeap::kHugePage) SmallObjectHeap::adviseHugePages(block, size);
-}
-
 // The count of Strings that share a long text's block.
 std::atomic_ref<std::size_t> sharers(char* block) {
     return std::atomic_ref<std::size_t>(*reinterpret_cast<std::size_t*>(block));
@@ -42,7 +36,7 @@ std::uintptr_t String::make(std::string_view first, std::string_view second) {
         if (length > SIZE_MAX - kLongHeader - 1) throw std::bad_alloc();
         char* block = static_cast<char*>(std::malloc(kLongHeader + length + 1));
         if (block == nullptr) throw std::bad_alloc();
-        adviseIfLong(block, kLongHeader + length + 1);
+        SmallObjectHeap::adviseLargeBlock(block, kLongHeader + length + 1);
         const std::size_t one = 1;
         std::memcpy(block, &one, sizeof one);
         data = block + kLongHeader;
@@ -87,7 +81,7 @@ bool String::Builder::reserve(std::size_t capacity) noexcept {
     if (grown == nullptr) return false;
     block_ = static_cast<char*>(grown);
     capacity_ = capacity;
-    adviseIfLong(block_, kLongHeader + capacity + 1);
+    SmallObjectHeap::adviseLargeBlock(block_, kLongHeader + capacity + 1);
     return true;
 }
 

@@ -43,9 +43,7 @@ public:
         std::swap(bits_, other.bits_);
         return *this;
     }
-    ~String() {
-        if (isHeld()) freeHeld(bits_);
-    }
+    ~String() { free(bits_); }
 
     bool isSet() const { return bits_ != 0; }
     std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }

@@ -174,6 +174,7 @@ bool readDesign(Design& design, std::istream& stream, const ReadOptions& options
         *options.errors << kOutOfMemory << '\n' << std::flush;
     }
     design.setValid(valid);
+    if (valid) design.sortForComparison(!options.skipDiagrams);
     return valid;
 }
 

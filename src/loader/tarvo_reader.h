@@ -19,7 +19,8 @@ class Category;
 class Design;
 
 // Resets `design`, reads a whole model file (and its units) into it and
-// records whether that succeeded as its valid flag.
+// records whether that succeeded as its valid flag. A model read whole is put
+// in order for comparison on the thread that read it.
 bool readDesign(Design& design, std::istream& stream, const ReadOptions& options = {});
 
 class TarvoReader : public DiagramActions {

@@ -42,7 +42,7 @@ public:
 
     // Puts the largest collections a comparison walks (the classes of each
     // category, the views of each diagram unless `withDiagrams` is false) in
-    // order now, on the thread that read the model: the two models' sorts then
+    // order now. Done by the thread that read the model, the two models' sorts
     // run side by side instead of one after the other within the comparison
     // (on the many-views pair they were a fifth of it).
     void sortForComparison(bool withDiagrams) const;

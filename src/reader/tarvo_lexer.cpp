@@ -82,21 +82,13 @@ unsigned notStringPlain(const unsigned char* p) {
     return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
                                _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
 }
-unsigned notStringFast(const unsigned char* p) {
-    const __m128i v = bytesAt(p);
-    return maskOf(_mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
-                                            _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))),
-                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
-}
+unsigned nuls(const unsigned char* p) { return maskOf(_mm_cmpeq_epi8(bytesAt(p), _mm_setzero_si128())); }
+unsigned notStringFast(const unsigned char* p) { return notStringPlain(p) | nuls(p); }
 unsigned lineEnds(const unsigned char* p) {
     const __m128i v = bytesAt(p);
     return maskOf(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))));
 }
-unsigned lineEndsOrNul(const unsigned char* p) {
-    const __m128i v = bytesAt(p);
-    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r'))),
-                               _mm_cmpeq_epi8(v, _mm_setzero_si128())));
-}
+unsigned lineEndsOrNul(const unsigned char* p) { return lineEnds(p) | nuls(p); }
 
 template <unsigned (*Stops)(const unsigned char*)>
 const unsigned char* wideRunEnd(const unsigned char* p, const unsigned char* end) {
@@ -273,7 +265,6 @@ void TarvoLexer::appendKept(std::string_view kept) {
     scratch_.append(kept);
 }
 
-
 int TarvoLexer::scanIdentifierAcrossChunks(int first) {
     token_[0] = static_cast<char>(first);
     tokenLength_ = 1;
@@ -344,7 +335,6 @@ int TarvoLexer::numberValue(std::string_view text, bool real) {
     value_.real = real_;
     return kReal;
 }
-
 
 int TarvoLexer::scanStringInPieces() {
     startScratch();

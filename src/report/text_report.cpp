@@ -1,6 +1,17 @@
 #include "report/text_report.h"
 
+#include <array>
+
 namespace kelvane {
+namespace {
+
+constexpr auto kBlanks = [] {
+    std::array<char, TextReportSink::kMaxIndentation> blanks{};
+    blanks.fill(' ');
+    return blanks;
+}();
+
+}  // namespace
 
 TextReportSink::TextReportSink(std::ostream& out, bool colour)
     : out_(out), colour_(colour), block_(new char[kBlock]), at_(block_.get()), end_(at_ + kBlock) {}
@@ -42,15 +53,7 @@ void TextReportSink::putDetail(const ReportLine& line) {
 void TextReportSink::line(const ReportLine& line) {
     const int blanks = line.depth > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation
                                                                       : line.depth * kBlanksPerLevel;
-    if (blanks > 0) {
-        const auto count = static_cast<std::size_t>(blanks);
-        if (count <= static_cast<std::size_t>(end_ - at_)) {
-            std::memset(at_, ' ', count);
-            at_ += count;
-        } else {
-            for (std::size_t i = 0; i < count; ++i) put(' ');
-        }
-    }
+    put(std::string_view(kBlanks.data(), static_cast<std::size_t>(blanks)));
     if (colour_) put(colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
