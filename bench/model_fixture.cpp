@@ -48,12 +48,14 @@ const Generated& generated() {
     static const Generated models = [] {
         const char* size = std::getenv("KELVANE_BENCH_MB");
         const std::string megabytes = size != nullptr ? size : "16";
+        const char* shape = std::getenv("KELVANE_BENCH_SHAPE");
+        const std::string shapeArgument = shape != nullptr ? std::string(" --shape ") + shape : "";
         char folder[] = "/tmp/kelvane-bench-XXXXXX";
         if (mkdtemp(folder) == nullptr) throw std::runtime_error("no temporary folder");
         const std::string base = std::string(folder) + "/base.tarvo";
         const std::string revised = std::string(folder) + "/revised.tarvo";
         Generated result;
-        result.numberedViews = numberedViews(generate("--size " + megabytes + " --seed 1 -o " + base));
+        result.numberedViews = numberedViews(generate("--size " + megabytes + shapeArgument + " --seed 1 -o " + base));
         result.numberedViews = std::max(
             result.numberedViews, numberedViews(generate("--revise 0.01 --from " + base +
                                                          " --seed 2 -o " + revised)));

@@ -10,7 +10,8 @@
 
 namespace kelvane::bench {
 
-// A generated model of about KELVANE_BENCH_MB megabytes (default 16).
+// A generated model of about KELVANE_BENCH_MB megabytes (default 16), of the
+// generator's shape KELVANE_BENCH_SHAPE (default mixed).
 const std::string& baseModel();
 // Its revision with 1% of the elements touched.
 const std::string& revisedModel();

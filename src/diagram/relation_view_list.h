@@ -22,6 +22,8 @@ public:
     bool remove(const RelationView* view);
 
     std::size_t length() const { return items_.size(); }
+    // Where the views are listed, for a prefetch.
+    const void* storage() const { return items_.data(); }
     bool empty() const { return items_.empty(); }
     RelationView* itemAt(std::size_t pos) const {
         settle();

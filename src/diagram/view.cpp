@@ -94,6 +94,12 @@ bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGr
     return rule.unchanged();
 }
 
+void ListedComponentView::prefetchParts() const {
+    ModelElement::prefetchParts();
+    __builtin_prefetch(items_.data());
+    __builtin_prefetch(relationViews().storage());
+}
+
 void ListedComponentView::accept(ElementVisitor& visitor) const {
     visitor.visitListedComponentView(*this);
 }

@@ -63,6 +63,8 @@ public:
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
 
+    void prefetchParts() const override;
+
     void addItem(String text) { items_.push_back(std::move(text)); }
     // Ascending byte order; a text may occur more than once.
     const std::vector<String>& items() const;

@@ -60,6 +60,9 @@ public:
     // Lists what an input element without counterpart brings along into
     // `record`, looking its children up in the reference model.
     virtual void compareContents(const ComparisonContext& context, DifferenceGroup& record) const;
+    // Asks the memory for what comparing the element reads first, some steps
+    // before a walk gets to it; the element itself is already on its way.
+    virtual void prefetchParts() const { __builtin_prefetch(name_.c_str()); }
 
     // True when the element is of the class tagged `kind` or derived from it.
     bool isKind(const ElementKind& kind) const;

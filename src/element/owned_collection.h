@@ -86,6 +86,8 @@ public:
     auto begin() const { return sorted().begin(); }
     auto end() const { return sorted().end(); }
     const SortedCollection<T>& sorted() const { return held() ? held()->items : emptyOrder(); }
+    // Where the elements are listed, for a prefetch; null when empty.
+    const void* storage() const { return held(); }
 
     // Destroys every element. The collection is empty before the first of
     // them goes, so an element's destructor never finds its siblings half

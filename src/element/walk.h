@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "element/difference.h"
@@ -62,6 +63,29 @@ void recordUnmatchedReference(const ModelElement& reference, DifferenceGroup& in
 // sorted by, or that order's less-than test; elements that compare equal are
 // paired in collection order and go to `pair`, input elements without partner
 // to `unmatched`. True when nothing was added to `into`.
+// The walk goes through its elements in name order, which is seldom the order
+// they were made in, so each step would wait on memory for the element and
+// then for its name: both are asked for some steps ahead, and the first
+// elements all at once, which is all there is of most collections.
+constexpr std::ptrdiff_t kElementsAhead = 16;
+constexpr std::ptrdiff_t kNamesAhead = 8;
+
+inline void prefetchElement(const ModelElement* e) {
+    __builtin_prefetch(e);
+    __builtin_prefetch(reinterpret_cast<const char*>(e) + 64);
+}
+
+template <typename It>
+void prefetchFirst(It at, It end) {
+    for (std::ptrdiff_t i = 0; i < kElementsAhead && i < end - at; ++i) prefetchElement(at[i]);
+}
+
+template <typename It>
+void prefetchAhead(It at, It end) {
+    if (end - at > kElementsAhead) prefetchElement(at[kElementsAhead]);
+    if (end - at > kNamesAhead) at[kNamesAhead]->prefetchParts();
+}
+
 template <typename Collection, typename Order, typename Pair, typename Unmatched>
 bool walkSorted(const Collection& input, const Collection& reference, Order order,
                 DifferenceGroup& into, const ComparisonContext& context, Pair pair,
@@ -80,7 +104,15 @@ bool walkSorted(const Collection& input, const Collection& reference, Order orde
     const auto inEnd = input.end();
     auto ref = reference.begin();
     const auto refEnd = reference.end();
+    if constexpr (std::random_access_iterator<decltype(in)>) {
+        prefetchFirst(in, inEnd);
+        prefetchFirst(ref, refEnd);
+    }
     while (in != inEnd && ref != refEnd) {
+        if constexpr (std::random_access_iterator<decltype(in)>) {
+            prefetchAhead(in, inEnd);
+            prefetchAhead(ref, refEnd);
+        }
         const int c = compare(*ref, *in);
         if (c < 0) {
             recordUnmatchedReference(**ref++, into, context);

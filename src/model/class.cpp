@@ -65,6 +65,15 @@ bool Class::compare(const ModelElement& inputElement, DifferenceGroup& into,
 
 void Class::accept(ElementVisitor& visitor) const { visitor.visitClass(*this); }
 
+void Class::prefetchParts() const {
+    ModelElement::prefetchParts();
+    __builtin_prefetch(getDocumentation().c_str());
+    __builtin_prefetch(attributes_.storage());
+    __builtin_prefetch(operations_.storage());
+    __builtin_prefetch(relationships().storage());
+    __builtin_prefetch(details_.get());
+}
+
 const ModelElement* Class::findCounterpart(const Design& other) const {
     return other.lookupClass(getName());
 }

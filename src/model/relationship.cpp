@@ -11,6 +11,11 @@ Relationship::~Relationship() {
     if (supplier_ != nullptr) supplier_->removeReferrer(*this);
 }
 
+void Relationship::prefetchParts() const {
+    ModelElement::prefetchParts();
+    __builtin_prefetch(supplier_);
+}
+
 bool Relationship::compare(const ModelElement& inputElement, DifferenceGroup& into,
                            const ComparisonContext&) const {
     const Relationship& input = kindOf<Relationship>(inputElement);

@@ -20,6 +20,7 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
+    void prefetchParts() const override;
     // Asked of the element that declares the relationship.
     virtual bool isValidClient(const ModelElement& client) const = 0;
     // Asked of the resolved supplier.
