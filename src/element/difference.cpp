@@ -121,6 +121,22 @@ void DifferenceCollection::add(std::unique_ptr<Difference> record) {
     setHead(added, true);
 }
 
+void DifferenceCollection::append(DifferenceCollection& later) {
+    // A list that has been read is in key order, which keeps the filing order
+    // among equal keys: all that the final order depends on.
+    Difference* from = later.filing() ? reversed(later.head(), &Difference::next_) : later.head();
+    later.word_ = 0;
+    if (from == nullptr) return;
+    Difference* last = filing() ? head() : reversed(head(), &Difference::next_);
+    while (from != nullptr) {
+        Difference* const next = from->next_;
+        from->next_ = last;
+        last = from;
+        from = next;
+    }
+    setHead(last, true);
+}
+
 void DifferenceCollection::settle() const {
     if (!filing()) return;
     Difference* first = reversed(head(), &Difference::next_);
@@ -250,6 +266,10 @@ void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record) {
 
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record) {
     if (record != nullptr) list.records_.add(std::move(record));
+}
+
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later) {
+    group.children_.append(later.children_);
 }
 
 std::size_t childCount(const DifferenceGroup& group) { return group.children().length(); }

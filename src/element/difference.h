@@ -74,6 +74,9 @@ public:
     // Files `record` after every sibling whose key is not greater; a list
     // that has been read is turned back first.
     void add(std::unique_ptr<Difference> record);
+    // Takes every record of `later` as if each had been filed here after the
+    // records filed so far, in the order they were filed there.
+    void append(DifferenceCollection& later);
     // Destroys the records `doomed` answers true for; the rest keep their order.
     template <typename Pred>
     void destroyIf(Pred doomed);
@@ -230,6 +233,7 @@ protected:
 private:
     friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
+    friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
@@ -277,6 +281,8 @@ public:
 
 private:
     friend void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
+// Moves the records below `later` to the end of those below `group`.
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
 
     DifferenceCollection records_;
 };

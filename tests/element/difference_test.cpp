@@ -185,6 +185,35 @@ TEST(Difference, FilingAfterAReadKeepsReportOrderAndMarks) {
               (std::vector<std::string>{"0 Documentation", "Class1 c", "Class1 a", "Class2 c"}));
 }
 
+// Records appended from another group count as filed after the group's own,
+// whether either list has been read (and put in key order) or not.
+TEST(Difference, AppendedRecordsCountAsFiledAfterTheGroupsOwn) {
+    Subject root(kCategory, "root");
+    Subject a(kClass, "a");
+    Subject b(kClass, "b");
+    Subject c(kClass, "c");
+    Subject d(kClass, "d");
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "both lists read before" : "neither list read");
+        ElementChanged group(root);
+        ElementChanged later(root);
+        addDifference(group, std::make_unique<ElementChanged>(a));
+        addDifference(group, std::make_unique<ElementDeleted>(b));
+        addDifference(later, std::make_unique<ElementChanged>(c));
+        addDifference(later, std::make_unique<ElementDeleted>(d));
+        addDifference(later, std::make_unique<ElementDeleted>(c));
+        if (readFirst) {
+            (void)group.children().begin();
+            (void)later.children().begin();
+        }
+        appendDifferences(group, later);
+        EXPECT_TRUE(later.children().empty());
+        EXPECT_EQ(group.children().lastFiled()->subject(), &c);
+        EXPECT_EQ(keysAndNames(group.children()),
+                  (std::vector<std::string>{"Class1 b", "Class1 d", "Class1 c", "Class4 a", "Class4 c"}));
+    }
+}
+
 TEST(Difference, PropertyChangeMakers) {
     struct Case {
         std::unique_ptr<PropertyChange> made;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -272,6 +273,80 @@ TEST(Walk, RecordsPointIntoTheRightModel) {
     const auto& moved = dynamic_cast<const ElementMoved&>(*b.children().itemAt(0));
     EXPECT_EQ(moved.subject(), &newOrder);
     EXPECT_EQ(&moved.counterpart(), &oldOrder);
+}
+
+// Long walks hand their second half to a worker thread; the records, their
+// order and what the walk answers must be those of the walk on one thread.
+struct SharedWalkCase {
+    const char* what;
+    std::function<void(ModelPair&)> build;
+};
+
+std::string reportOf(const DifferenceList& list) {
+    std::ostringstream out;
+    writeDifferences(out, list, ReportScope::All);
+    return out.str();
+}
+
+std::string name(const char* prefix, int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%04d", prefix, i);
+    return text;
+}
+
+TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
+    const std::vector<SharedWalkCase> cases = {
+        {"a wide category: classes added, deleted, changed and moved all along it",
+         [](ModelPair& m) {
+             Category& away = m.ref.category("Away");
+             for (int i = 0; i < 3000; ++i) {
+                 const std::string n = name("C", i);
+                 if (i % 7 != 0) {
+                     Class& ref = i % 13 == 0 ? m.ref.cls(away, n.c_str()) : m.ref.cls(n.c_str());
+                     ref.setDocumentation(i % 5 == 0 ? "old" : "same");
+                 }
+                 if (i % 11 != 0) m.in.cls(n.c_str()).setDocumentation("same");
+             }
+             m.in.category("Away");
+         }},
+        {"a class whose equal relationships run across the middle of the walk",
+         [](ModelPair& m) {
+             Class& ref = m.ref.cls("C");
+             Class& in = m.in.cls("C");
+             const auto add = [](Class& owner, const std::string& named, const std::string& supplier) {
+                 auto uses = std::make_unique<FakeUsesRel>();
+                 uses->setName(named);
+                 uses->setSupplierName(supplier);
+                 owner.addRelationship(std::move(uses));
+             };
+             for (int i = 0; i < 400; ++i) {
+                 add(i % 3 == 0 ? in : ref, name("a", i), "t");
+                 add(i % 4 == 0 ? ref : in, name("z", i), "t");
+             }
+             for (int i = 0; i < 1000; ++i) add(ref, "m", name("s", i));
+             for (int i = 0; i < 1100; ++i) add(in, "m", name("s", i % 900));
+         }},
+    };
+    for (const SharedWalkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelPair m;
+        c.build(m);
+        const auto compareRoots = [&m](ComparisonWorker* worker, DifferenceList& into) {
+            ComparisonContext context(m.input, m.reference);
+            context.setWorker(worker);
+            auto record = std::make_unique<ElementChanged>(*m.input.rootCategory());
+            const bool unchanged = m.reference.rootCategory()->compare(*m.input.rootCategory(), *record, context);
+            if (!unchanged) addDifference(into, std::move(record));
+            return unchanged;
+        };
+        DifferenceList alone;
+        DifferenceList shared;
+        ComparisonWorker worker;
+        EXPECT_FALSE(compareRoots(nullptr, alone));
+        EXPECT_FALSE(compareRoots(&worker, shared));
+        EXPECT_GT(worker.started(), 0u);
+        EXPECT_EQ(reportOf(shared), reportOf(alone));
+    }
 }
 
 // Far deeper than the stack: comparing, writing and freeing the models and
