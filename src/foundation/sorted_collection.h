@@ -184,13 +184,16 @@ private:
     // An entry ranks its group among the few the collection holds, in its
     // top byte, and packs 15 bytes of its name past the prefix that every
     // name shares, so most comparisons read two entries of one array instead
-    // of two elements and their names; ties fall back to the full order.
+    // of two elements and their names; ties are packed again from further on.
     struct Entry {
         std::uint64_t high;
         std::uint64_t low;
         T* item;
     };
     static constexpr std::size_t kMostGroups = 256;
+    // Name bytes an entry holds.
+    static constexpr std::size_t kPacked = 15;
+    static constexpr int kMostRounds = 4;
 
     // False, leaving the range as it was, when it holds too many groups to rank.
     template <typename It>
@@ -230,13 +233,50 @@ private:
                 key.name->isSet() ? key.name->view().substr(shared.size()) : std::string_view();
             entries.push_back(packKey(rank, tail, *it));
         }
-        std::stable_sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-            if (a.high != b.high) return a.high < b.high;
-            if (a.low != b.low) return a.low < b.low;
-            return less_(a.item, b.item);
-        });
+        std::stable_sort(entries.begin(), entries.end(), keyLess);
+        settleTies(entries.begin(), entries.end(), shared.size() + kPacked);
         for (const Entry& e : entries) *first++ = e.item;
         return true;
+    }
+
+    static bool keyLess(const Entry& a, const Entry& b) {
+        return a.high != b.high ? a.high < b.high : a.low < b.low;
+    }
+    static bool sameKey(const Entry& a, const Entry& b) { return a.high == b.high && a.low == b.low; }
+
+    // Puts each run of equal keys in order, its names' first `offset` bytes
+    // being alike. Names that all go on past them are packed again from
+    // there, a round per 15 bytes up to kMostRounds (a crafted file's names may
+    // share megabytes); any other run is left to the full order.
+    // A round reads each name of a run once, where the full order reads two
+    // elements and their names per comparison. Names made of shared words
+    // with a number at the end tie often: on the many-views pair a run took
+    // 0.716 s instead of 0.741 s (medians of ten alternated runs), for 0.6%
+    // more instructions; the wide category ran alike.
+    template <typename EntryIt>
+    void settleTies(EntryIt first, EntryIt last, std::size_t offset, int round = 1) const {
+        while (first != last) {
+            EntryIt run = first + 1;
+            while (run != last && sameKey(*first, *run)) ++run;
+            if (run - first > 1) {
+                const bool longer = std::all_of(first, run, [this, offset](const Entry& e) {
+                    const String* name = keyOf_(e.item).name;
+                    return name->isSet() && name->length() > offset;
+                });
+                if (longer && round < kMostRounds) {
+                    const std::uint64_t rank = first->high >> 56;
+                    for (EntryIt e = first; e != run; ++e)
+                        *e = packKey(rank, keyOf_(e->item).name->view().substr(offset), e->item);
+                    std::stable_sort(first, run, keyLess);
+                    settleTies(first, run, offset + kPacked, round + 1);
+                } else {
+                    std::stable_sort(first, run, [this](const Entry& a, const Entry& b) {
+                        return less_(a.item, b.item);
+                    });
+                }
+            }
+            first = run;
+        }
     }
 
     // Groups are mostly the same few constants: their addresses settle most tests.
@@ -254,7 +294,7 @@ private:
     // not-set, empty or longer name among them) is left to the full order.
     static Entry packKey(std::uint64_t rank, std::string_view tail, T* item) {
         unsigned char bytes[16] = {static_cast<unsigned char>(rank)};
-        std::copy_n(tail.begin(), std::min<std::size_t>(tail.size(), 15), bytes + 1);
+        std::copy_n(tail.begin(), std::min(tail.size(), kPacked), bytes + 1);
         std::uint64_t high = 0, low = 0;
         for (int i = 0; i < 8; ++i) high = high << 8 | bytes[i];
         for (int i = 8; i < 16; ++i) low = low << 8 | bytes[i];

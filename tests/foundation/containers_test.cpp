@@ -108,11 +108,18 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
         SortedCollection<Grouped> keyed(byGroupThenName, groupAndName);
         for (int i = 0; i < 3000; ++i) {
             String name;
-            switch (random() % 8) {
+            switch (random() % 10) {
                 case 0: break;  // not set
                 case 1:  // the shared prefix alone, or with NULs after it
                     name = test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
                     break;
+                case 2:
+                case 3: {  // alike for one to five rounds of packed bytes, then a number or NULs
+                    std::string text = stems[random() % 4] + std::string(15 * (1 + random() % 5) - random() % 2, 'q');
+                    text += random() % 3 == 0 ? std::string(random() % 3, '\0') : std::to_string(random() % 7);
+                    name = String(text);
+                    break;
+                }
                 default: {
                     std::string text =
                         test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
