@@ -281,8 +281,6 @@ public:
 
 private:
     friend void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
-// Moves the records below `later` to the end of those below `group`.
-void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
 
     DifferenceCollection records_;
 };
@@ -291,6 +289,8 @@ void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
 // (a property that did not change) files nothing.
 void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
+// Moves the records below `later` to the end of those below `group`.
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
 // Destroys the records directly below `group` that are among `doomed`.
 void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed);
 // Records directly below `group`.

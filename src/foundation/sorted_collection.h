@@ -248,6 +248,7 @@ private:
     // being alike. Names that all go on past them are packed again from
     // there, a round per 15 bytes up to kMostRounds (a crafted file's names may
     // share megabytes); any other run is left to the full order.
+    //
     // A round reads each name of a run once, where the full order reads two
     // elements and their names per comparison. Names made of shared words
     // with a number at the end tie often: on the many-views pair a run took
