@@ -95,9 +95,8 @@ bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGr
 }
 
 void ListedComponentView::prefetchParts() const {
-    ModelElement::prefetchParts();
+    ComponentView::prefetchParts();
     __builtin_prefetch(items_.data());
-    __builtin_prefetch(relationViews().storage());
 }
 
 void ListedComponentView::accept(ElementVisitor& visitor) const {

@@ -32,6 +32,10 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
+    void prefetchParts() const override {
+        ModelElement::prefetchParts();
+        __builtin_prefetch(relationViews_.storage());
+    }
 
     // Makes this box the view's client end and owner, taking the view from
     // any box that held it before. The view stays owned by its diagram.

@@ -211,14 +211,13 @@ bool compareSorted(const Collection& input, const Collection& reference, Order o
                          const ComparisonContext& c) { comparePair(ref, in, to, c); };
     const auto unmatched = [](const ModelElement& in, DifferenceGroup& to,
                               const ComparisonContext& c) { recordUnmatchedInput(in, to, c); };
-    if constexpr (std::random_access_iterator<decltype(input.begin())>) {
-        const Difference* const before = into.children().lastFiled();
-        if (walkSplit(input.begin(), input.end(), reference.begin(), reference.end(), order, into,
-                      context, pair, unmatched)) {
-            return into.children().lastFiled() == before;
-        }
+    const Difference* const before = into.children().lastFiled();
+    if (!walkSplit(input.begin(), input.end(), reference.begin(), reference.end(), order, into,
+                   context, pair, unmatched)) {
+        walkRanges(input.begin(), input.end(), reference.begin(), reference.end(), order, into,
+                   context, pair, unmatched);
     }
-    return walkSorted(input, reference, order, into, context, pair, unmatched);
+    return into.children().lastFiled() == before;
 }
 
 }  // namespace kelvane

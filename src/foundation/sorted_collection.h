@@ -291,8 +291,8 @@ private:
     }
 
     // The rank, then the first 15 bytes of the name, big-endian, zero-padded:
-    // keys that differ order their elements as the order does; a tie (a
-    // not-set, empty or longer name among them) is left to the full order.
+    // keys that differ order their elements as the order does; ties go to
+    // settleTies().
     static Entry packKey(std::uint64_t rank, std::string_view tail, T* item) {
         unsigned char bytes[16] = {static_cast<unsigned char>(rank)};
         std::copy_n(tail.begin(), std::min(tail.size(), kPacked), bytes + 1);
