@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "foundation/hash_map.h"
 
@@ -34,20 +36,41 @@ public:
     // The element registered under `number`, or null.
     ModelElement* lookup(std::int32_t number) const;
 
-    void clear() {
-        firsts_.clear();
-        registrations_ = 0;
-    }
+    void clear();
     // Entries taken: every registration, repeats included.
     std::size_t size() const { return registrations_; }
     std::size_t capacity() const { return capacity_; }
+    // Slots of the pages held, used or not: what the pages cost.
+    std::size_t pageSlots() const { return pagesHeld_ * kPageSize; }
 
 private:
+    // Numbers from 0 up go to pages of kPageSize slots, indexed directly:
+    // files number their views upwards and mostly densely, and hashing them
+    // cost a tenth of reading a file of many views. (Against the hash table
+    // alone, 100 MB a file, two pinned cores, medians of 7 alternated runs:
+    // many views 0.769 -> 0.691 s, IdMap 8.2% -> 0.6% of perf's samples, peak
+    // 214 -> 226 MB, as freed pages stay with the heap; mixed 0.680 -> 0.616 s,
+    // wide category 0.633 -> 0.593 s, unnamed relationships level.) A
+    // page is made only while all pages together hold at most twice as many
+    // slots as there are registrations, and only for numbers below eight
+    // times the registrations (both plus kFreeSlots); numbers past either
+    // bound are hashed, so scattered numbers cost what they did.
+    static constexpr int kPageBits = 7;
+    static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
+    static constexpr std::size_t kFreeSlots = 65536;  // allowed for any count
+
+    // The slot of `number` in the pages, or null where no page holds it.
+    ModelElement** slotOf(std::int32_t number) const;
+    // The same, making its page if the bounds allow.
+    ModelElement** makeSlot(std::int32_t number);
+
     std::size_t capacity_;
     std::size_t registrations_ = 0;
-    // Only the first registration of each number, hashed, so that a lookup
-    // costs the same however many views the file has numbered.
-    HashMap<ModelElement*, std::int32_t> firsts_;
+    std::vector<std::unique_ptr<ModelElement*[]>> pages_;
+    std::size_t pagesHeld_ = 0;
+    // Only the first registration of each number outside the pages, so that
+    // a lookup costs the same however many views the file has numbered.
+    HashMap<ModelElement*, std::int32_t> scattered_;
 };
 
 }  // namespace kelvane

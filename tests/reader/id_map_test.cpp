@@ -98,5 +98,43 @@ TEST(IdMap, FindsEveryNumberAsTheMapGrows) {
     EXPECT_EQ(map.lookup(65), nullptr);
 }
 
+// Numbers a file writes upwards fill pages; numbers spread too thinly for
+// pages are hashed. A number hashed while its page was refused must still be
+// found, and still be a repeat, once the page exists.
+TEST(IdMap, NumbersLandInPagesOrHashedAndAreFoundEitherWay) {
+    constexpr std::int32_t kSpread = 1 << 20;
+    constexpr std::int32_t kLate = 1000000;
+    std::vector<Token> elements(200000);
+    IdMap map(IdMap::kUnbounded);
+    // Far beyond what a handful of registrations may have pages for.
+    ASSERT_EQ(map.add(kLate, &elements[0]), IdMap::AddResult::kAdded);
+    for (std::int32_t i = 1; i < 1000; ++i) ASSERT_EQ(map.add(i * kSpread + 7, &elements[i]), IdMap::AddResult::kAdded);
+    EXPECT_LE(map.pageSlots(), 2 * map.size() + 65536) << "scattered numbers made a page each";
+    // Enough registrations upwards from 1 that the page of kLate is allowed
+    // by the time it comes up again.
+    for (std::int32_t n = 1; n < 199000; ++n) ASSERT_EQ(map.add(n, &elements[1000 + n]), IdMap::AddResult::kAdded) << n;
+    EXPECT_GE(map.pageSlots(), 199000u);
+    EXPECT_LE(map.pageSlots(), 2 * map.size() + 65536);
+    EXPECT_EQ(map.add(kLate, &elements[1]), IdMap::AddResult::kAlreadyRegistered);
+    EXPECT_EQ(map.lookup(kLate), &elements[0]);
+    for (std::int32_t i = 1; i < 1000; ++i) EXPECT_EQ(map.lookup(i * kSpread + 7), &elements[i]) << i;
+    for (std::int32_t n = 1; n < 199000; n += 997) EXPECT_EQ(map.lookup(n), &elements[1000 + n]) << n;
+    EXPECT_EQ(map.lookup(199000), nullptr);
+    EXPECT_EQ(map.lookup(kLate + 1), nullptr);
+}
+
+// A number first registered without an element is taken, as in the hash
+// table: a later registration is a repeat and the number finds nothing.
+TEST(IdMap, ANumberFirstRegisteredWithoutAnElementStaysTaken) {
+    Token element;
+    IdMap map(8);
+    ASSERT_EQ(map.add(3, &element), IdMap::AddResult::kAdded);
+    EXPECT_EQ(map.add(4, nullptr), IdMap::AddResult::kAdded);
+    EXPECT_EQ(map.add(4, &element), IdMap::AddResult::kAlreadyRegistered);
+    EXPECT_EQ(map.lookup(4), nullptr);
+    EXPECT_EQ(map.add(3, nullptr), IdMap::AddResult::kAlreadyRegistered);
+    EXPECT_EQ(map.lookup(3), &element);
+}
+
 }  // namespace
 }  // namespace kelvane
