@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/hash_map.h"
+#include "foundation/radix_sort.h"
 #include "foundation/string.h"
 
 namespace kelvane {
@@ -233,7 +234,7 @@ private:
                 key.name->isSet() ? key.name->view().substr(shared.size()) : std::string_view();
             entries.push_back(packKey(rank, tail, *it));
         }
-        std::stable_sort(entries.begin(), entries.end(), keyLess);
+        sortEntries(entries.begin(), entries.end());
         settleTies(entries.begin(), entries.end(), shared.size() + kPacked);
         for (const Entry& e : entries) *first++ = e.item;
         return true;
@@ -241,6 +242,13 @@ private:
 
     static bool keyLess(const Entry& a, const Entry& b) {
         return a.high != b.high ? a.high < b.high : a.low < b.low;
+    }
+    template <typename EntryIt>
+    static void sortEntries(EntryIt first, EntryIt last) {
+        if (static_cast<std::size_t>(last - first) >= kRadixSortFrom)
+            radixSortByKeyWords(&*first, &*first + (last - first));
+        else
+            std::stable_sort(first, last, keyLess);
     }
     static bool sameKey(const Entry& a, const Entry& b) { return a.high == b.high && a.low == b.low; }
 
@@ -268,7 +276,7 @@ private:
                     const std::uint64_t rank = first->high >> 56;
                     for (EntryIt e = first; e != run; ++e)
                         *e = packKey(rank, keyOf_(e->item).name->view().substr(offset), e->item);
-                    std::stable_sort(first, run, keyLess);
+                    sortEntries(first, run);
                     settleTies(first, run, offset + kPacked, round + 1);
                 } else {
                     std::stable_sort(first, run, [this](const Entry& a, const Entry& b) {
