@@ -39,6 +39,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,16 +99,38 @@ public:
         ++size_;
         return true;
     }
+    // The value bound to `key`, or else the one make() gives, bound now: one
+    // hash and one probe where valueOf() and then bind() take two. The
+    // reference is good until the next bind() or unbind().
+    template <typename Make>
+    V& valueOrBind(const K& key, Make make) {
+        const std::uint32_t tag = tagOf(key);
+        if (slots_.empty()) grow();
+        std::size_t i = probe(key, tag);
+        if (slots_[i].tag != 0) return slots_[i].value;
+        if ((size_ + 1) * 8 > slots_.size() * 7) {
+            grow();
+            i = probe(key, tag);
+        }
+        V value = make();
+        slots_[i].tag = tag;
+        slots_[i].fill(key, std::move(value));
+        ++size_;
+        return slots_[i].value;
+    }
     bool isBound(const K& key) const { return valueOf(key) != nullptr; }
     const V* valueOf(const K& key) const {
         if (size_ == 0) return nullptr;
         const Slot& slot = slots_[probe(key, tagOf(key))];
         return slot.tag == 0 ? nullptr : &slot.value;
     }
-    bool unbind(const K& key) {
-        if (size_ == 0) return false;
+    bool unbind(const K& key) { return take(key).has_value(); }
+    // Unbinds `key` and hands back what was bound to it; nothing when unbound.
+    std::optional<V> take(const K& key) {
+        if (size_ == 0) return std::nullopt;
         std::size_t hole = probe(key, tagOf(key));
-        if (slots_[hole].tag == 0) return false;
+        if (slots_[hole].tag == 0) return std::nullopt;
+        std::optional<V> taken(std::move(slots_[hole].value));
         // Moves later members of the probe run back into the hole, so every
         // key stays reachable from its home slot without tombstones.
         for (std::size_t j = (hole + 1) & mask(); slots_[j].tag != 0; j = (j + 1) & mask()) {
@@ -119,7 +142,7 @@ public:
         }
         slots_[hole] = Slot();
         --size_;
-        return true;
+        return taken;
     }
     void clear() {
         std::vector<Slot>().swap(slots_);
@@ -144,8 +167,13 @@ private:
     void grow() {
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
         shift_ = 32 - static_cast<int>(std::bit_width(slots_.size() - 1));
+        // The keys are distinct: each goes to the first free slot of its run,
+        // and no element is read for its key (a cache miss apiece).
         for (Slot& slot : old) {
-            if (slot.tag != 0) slots_[probe(slot.keyOf(), slot.tag)] = std::move(slot);
+            if (slot.tag == 0) continue;
+            std::size_t i = homeOf(slot.tag);
+            while (slots_[i].tag != 0) i = (i + 1) & mask();
+            slots_[i] = std::move(slot);
         }
     }
 

@@ -98,12 +98,7 @@ Category& Design::defineCategory(const String& name) {
         pending_.unbind(key);
         return *category;
     }
-    if (Category* const* defined = categories_.valueOf(TextRef{&name})) return **defined;
-    auto created = std::make_unique<Category>(name);
-    Category& category = *created;
-    unadopted_.emplace(&category, std::move(created));
-    categories_.bind(TextRef{&category.getName()}, &category);
-    return category;
+    return *categories_.valueOrBind(TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Category>(name)); });
 }
 
 Class& Design::defineClass(const String& name, ClassType type) {
@@ -116,34 +111,25 @@ Class& Design::defineClass(const String& name, ClassType type) {
         pending_.unbind(key);
         return *cls;
     }
-    if (Class* const* defined = classes_.valueOf(TextRef{&name})) return **defined;
-    auto created = std::make_unique<Class>(name, type);
-    Class& cls = *created;
-    unadopted_.emplace(&cls, std::move(created));
-    classes_.bind(TextRef{&cls.getName()}, &cls);
-    return cls;
+    return *classes_.valueOrBind(TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Class>(name, type)); });
 }
 
 Category& Design::categoryReference(const String& name) {
     if (Category* const* defined = categories_.valueOf(TextRef{&name})) return **defined;
     const String key = pendingKey(name, Category::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) return **placeholder;
-    auto created = std::make_unique<Category>(name, true);
-    Category& category = *created;
-    unadopted_.emplace(&category, std::move(created));
-    pending_.bind(key, &category);
-    return category;
+    Category* category = keepUnadopted(std::make_unique<Category>(name, true));
+    pending_.bind(key, category);
+    return *category;
 }
 
 Class& Design::classReference(const String& name) {
     if (Class* const* defined = classes_.valueOf(TextRef{&name})) return **defined;
     const String key = pendingKey(name, Class::kKind);
     if (Category* const* placeholder = pending_.valueOf(key)) return *kindCast<Class>(*placeholder);
-    auto created = std::make_unique<Class>(name, ClassType(ClassType::kClass), true);
-    Class& cls = *created;
-    unadopted_.emplace(&cls, std::move(created));
-    pending_.bind(key, &cls);
-    return cls;
+    Class* cls = keepUnadopted(std::make_unique<Class>(name, ClassType(ClassType::kClass), true));
+    pending_.bind(key, cls);
+    return *cls;
 }
 
 Category* Design::lookupCategory(const String& name) const {
@@ -157,11 +143,8 @@ Class* Design::lookupClass(const String& name) const {
 }
 
 std::unique_ptr<Category> Design::takeUnadopted(const Category& element) {
-    auto it = unadopted_.find(&element);
-    if (it == unadopted_.end()) return nullptr;
-    std::unique_ptr<Category> taken = std::move(it->second);
-    unadopted_.erase(it);
-    return taken;
+    std::optional<std::unique_ptr<Category>> taken = unadopted_.take(&element);
+    return taken ? std::move(*taken) : nullptr;
 }
 
 bool Design::adoptChildCategory(Category& parent, Category& child) {

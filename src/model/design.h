@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "element/enumerations.h"
@@ -83,6 +82,12 @@ public:
 private:
     // Elements created here that no owner has adopted yet, placeholders among them.
     std::unique_ptr<Category> takeUnadopted(const Category& element);
+    template <typename T>
+    T* keepUnadopted(std::unique_ptr<T> created) {
+        T* element = created.get();
+        unadopted_.bind(element, std::move(created));
+        return element;
+    }
 
     String name_{"<UNNAMED>"};
     std::unique_ptr<Category> root_;
@@ -101,7 +106,9 @@ private:
     HashMap<Association*> associations_;
     // Keyed by name followed by "Category" or "Class".
     HashMap<Category*> pending_;
-    std::unordered_map<const Category*, std::unique_ptr<Category>> unadopted_;
+    // A node-based map here cost an allocation per class and 1.1% of a
+    // many-views run in its lookups.
+    HashMap<std::unique_ptr<Category>, const Category*> unadopted_;
     std::vector<std::unique_ptr<Category>> retiredRoots_;
 };
 

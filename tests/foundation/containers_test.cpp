@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -163,6 +164,32 @@ TEST(HashMap, FirstBindingStays) {
     EXPECT_TRUE(map.unbind("ROOT"));
     EXPECT_FALSE(map.isBound("ROOT"));
     EXPECT_TRUE(map.bind("ROOT", 3));
+}
+
+// valueOrBind makes a value only for a key not yet bound, through the growth
+// of the table; take hands a move-only value back and leaves the rest found.
+TEST(HashMap, ValueOrBindMakesOnceAndTakeHandsTheValueBack) {
+    HashMap<std::unique_ptr<int>, const void*> owners;
+    std::vector<int> places(5000);
+    int made = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int& place : places) {
+            std::unique_ptr<int>& owned = owners.valueOrBind(&place, [&] { return std::make_unique<int>(made++); });
+            ASSERT_NE(owned, nullptr);
+        }
+    }
+    EXPECT_EQ(made, 5000);
+    EXPECT_EQ(owners.size(), 5000u);
+    std::optional<std::unique_ptr<int>> taken = owners.take(&places[17]);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(**taken, 17);
+    EXPECT_FALSE(owners.take(&places[17]).has_value());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i == 17) continue;
+        const std::unique_ptr<int>* owned = owners.valueOf(&places[i]);
+        ASSERT_NE(owned, nullptr) << i;
+        EXPECT_EQ(**owned, static_cast<int>(i));
+    }
 }
 
 TEST(HashMap, NotSetAndEmptyKeysAreDistinct) {
