@@ -158,10 +158,10 @@ void ModelActions::relationshipLabel(String text) {
 void ModelActions::relationshipSupplier(String name) {
     Relationship* relationship = expectTarget<Relationship>(topContext(), kRelationshipSupplier);
     if (relationship == nullptr) return;
-    relationship->setSupplierName(name);
-    // A supplier given in its null form names nothing to bind.
-    if (!name.isSet()) return;
-    RefObject* supplier = resolveSupplier(*relationship, name);
+    // A supplier given in its null form names nothing to bind. The name is
+    // moved in once it is bound: a copy of it cost a block per relationship.
+    RefObject* supplier = name.isSet() ? resolveSupplier(*relationship, name) : nullptr;
+    relationship->setSupplierName(std::move(name));
     if (supplier == nullptr) return;
     // Checked as soon as the name is read: a supplier defined later in the
     // file is still its placeholder here.
