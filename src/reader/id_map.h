@@ -54,7 +54,8 @@ private:
     // page is made only while all pages together hold at most twice as many
     // slots as there are registrations, and only for numbers below eight
     // times the registrations (both plus kFreeSlots); numbers past either
-    // bound are hashed, so scattered numbers cost what they did.
+    // bound are hashed, so scattered numbers cost what they did plus at most
+    // two page slots a registration.
     static constexpr int kPageBits = 7;
     static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
     static constexpr std::size_t kFreeSlots = 65536;  // allowed for any count
