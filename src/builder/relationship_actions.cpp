@@ -159,7 +159,8 @@ void ModelActions::relationshipSupplier(String name) {
     Relationship* relationship = expectTarget<Relationship>(topContext(), kRelationshipSupplier);
     if (relationship == nullptr) return;
     // A supplier given in its null form names nothing to bind. The name is
-    // moved in once it is bound: a copy of it cost a block per relationship.
+    // moved in, not copied, and let go of once bound where the supplier has
+    // it too.
     RefObject* supplier = name.isSet() ? resolveSupplier(*relationship, name) : nullptr;
     relationship->setSupplierName(std::move(name));
     if (supplier == nullptr) return;
@@ -170,6 +171,7 @@ void ModelActions::relationshipSupplier(String name) {
                                     invalidSupplierDetail(*relationship, *supplier));
     }
     supplier->addReferrer(*relationship);
+    relationship->shareSupplierName();
 }
 
 RefObject* ModelActions::resolveSupplier(const Relationship& relationship, const String& name) {

@@ -9,7 +9,7 @@ namespace kelvane {
 RefObject::~RefObject() {
     // Before the own relationships go: one of them may be bound here.
     if (!referrers_) return;
-    for (Relationship* referrer : *referrers_) referrer->supplier_ = nullptr;
+    for (Relationship* referrer : *referrers_) referrer->detachSupplier();
     referrers_->clear();
 }
 
@@ -30,7 +30,7 @@ void RefObject::removeReferrer(Relationship& relationship) {
         relationship.supplier_->removeReferrer(relationship);
         return;
     }
-    relationship.supplier_ = nullptr;
+    relationship.detachSupplier();
     if (!referrers_) return;
     auto it = std::find(referrers_->begin(), referrers_->end(), &relationship);
     if (it != referrers_->end()) referrers_->erase(it);

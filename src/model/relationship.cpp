@@ -8,7 +8,27 @@
 namespace kelvane {
 
 Relationship::~Relationship() {
+    // Going: no use in taking the supplier's name back.
+    nameIsSupplierName_ = false;
     if (supplier_ != nullptr) supplier_->removeReferrer(*this);
+}
+
+const String& Relationship::supplierName() const {
+    return nameIsSupplierName_ ? supplier_->getName() : supplierName_;
+}
+
+void Relationship::shareSupplierName() {
+    if (supplier_ == nullptr || nameIsSupplierName_ || supplierName_ != supplier_->getName()) return;
+    supplierName_ = String();
+    nameIsSupplierName_ = true;
+}
+
+void Relationship::detachSupplier() {
+    if (nameIsSupplierName_) {
+        supplierName_ = supplier_->getName();
+        nameIsSupplierName_ = false;
+    }
+    supplier_ = nullptr;
 }
 
 void Relationship::prefetchParts() const {

@@ -31,8 +31,16 @@ public:
     // Null until bound, and again once the supplier is destroyed.
     RefObject* supplier() const { return supplier_; }
     // The supplier as written in the model file; kept when the supplier goes.
-    const String& supplierName() const { return supplierName_; }
-    void setSupplierName(String name) { supplierName_ = std::move(name); }
+    const String& supplierName() const;
+    void setSupplierName(String name) {
+        supplierName_ = std::move(name);
+        nameIsSupplierName_ = false;
+    }
+    // Once bound: lets go of the supplier name where it is the supplier's own
+    // name, which supplierName() then answers with. The unnamed-relationships
+    // pair names a hundred classes from 2.2 million relationships: a block of
+    // 16 bytes each, 35 MB of its 361 MB peak.
+    void shareSupplierName();
     const String& clientCardinality() const { return clientCardinality_; }
     void setClientCardinality(String value) { clientCardinality_ = std::move(value); }
     const String& supplierCardinality() const { return supplierCardinality_; }
@@ -45,10 +53,15 @@ protected:
 private:
     friend class RefObject;  // the only writer of supplier_
 
+    // Unbinds, taking the supplier's name back first where it was shared.
+    void detachSupplier();
+
     String clientCardinality_;
     String supplierCardinality_;
     String supplierName_;
     RefObject* supplier_ = nullptr;
+    // Last, in the word that the small fields of the kinds fill.
+    bool nameIsSupplierName_ = false;
 };
 
 }  // namespace kelvane

@@ -15,12 +15,15 @@ using testing::FakeClass;
 using testing::FakeRelationship;
 using testing::FakeUsesRel;
 
-// A relationship declared by `client`, named `supplierName`, bound to `supplier`.
+// A relationship declared by `client`, named `supplierName`, bound to
+// `supplier` as a model file's reading binds it: a name that is the
+// supplier's own is then answered from the supplier.
 Relationship& declare(RefObject& client, RefObject& supplier, const char* supplierName,
                       String name = String()) {
     auto relationship = std::make_unique<FakeUsesRel>(std::move(name));
     relationship->setSupplierName(supplierName);
     supplier.addReferrer(*relationship);
+    relationship->shareSupplierName();
     return client.addRelationship(std::move(relationship));
 }
 
@@ -118,6 +121,8 @@ TEST(References, RebindingMovesTheRelationship) {
 
     other.addReferrer(relationship);  // a second supplier statement
     EXPECT_EQ(relationship.supplier(), &other);
+    // The name written is the first supplier's, not the new supplier's.
+    EXPECT_EQ(relationship.supplierName().str(), "Account");
     EXPECT_TRUE(placeholder.referrers().empty());
     other.addReferrer(relationship);  // the same binding again
     EXPECT_EQ(other.referrers().size(), 1u);
@@ -127,6 +132,23 @@ TEST(References, RebindingMovesTheRelationship) {
     placeholder.removeReferrer(relationship);
     EXPECT_EQ(relationship.supplier(), nullptr);
     EXPECT_TRUE(other.referrers().empty());
+}
+
+// Only a name that is the supplier's own is shared: one written otherwise
+// stays as written, and a later supplier statement sets its own.
+TEST(References, SupplierNameSharedOnlyWhenTheSame) {
+    FakeClass client("Client");
+    FakeClass supplier("Account");
+    Relationship& qualified = declare(client, supplier, "Bank::Account");
+    EXPECT_EQ(qualified.supplierName().str(), "Bank::Account");
+
+    Relationship& shared = declare(client, supplier, "Account");
+    FakeClass ledger("Ledger");
+    shared.setSupplierName("Ledger");
+    ledger.addReferrer(shared);
+    EXPECT_EQ(shared.supplierName().str(), "Ledger");
+    ledger.removeReferrer(shared);
+    EXPECT_EQ(shared.supplierName().str(), "Ledger");
 }
 
 TEST(References, UnitPropertiesAndPlaceholderFlag) {
