@@ -1,6 +1,7 @@
 // Inputs a file can be crafted to hold that once cost quadratic time: names
-// that share one ELF hash, and elements that a model renames or moves one by
-// one within large sorted collections. Each row should grow linearly with its
+// that share one ELF hash, elements that a model renames or moves one by one
+// within large sorted collections, and many relationships naming one class
+// (read, then freed). Each row should grow linearly with its
 // argument.
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,17 @@ std::string relinkedMessages(int count) {
     return text + "                    )))))\n";
 }
 
+// One class with `count` relationships naming a class after it, which the
+// model's end destroys later: each relationship going first left its
+// supplier's list of referrers on its own.
+std::string fanIn(int count) {
+    std::string text = header() + "        logical_models (list unit_reference_list\n"
+                                  "            (object Class \"Able\"\n"
+                                  "                used_nodes (list uses_relationship_list\n";
+    for (int i = 0; i < count; ++i) text += "                    (object Uses_Relationship supplier \"Zed\")\n";
+    return text + "                    ))\n            (object Class \"Zed\"))))\n";
+}
+
 template <std::string (*shape)(int)>
 void BM_ReadCraftedShape(benchmark::State& state) {
     const std::string text = shape(static_cast<int>(state.range(0)));
@@ -101,5 +113,6 @@ BENCHMARK(BM_BindAndLookUpCollidingNames)->Arg(2500)->Arg(10000)->Arg(40000)->Un
 BENCHMARK(BM_ReadCraftedShape<renamedMechanisms>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCraftedShape<labelledMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCraftedShape<relinkedMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<fanIn>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -150,6 +150,13 @@ public:
     }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Each bound value, in no particular order.
+    template <typename F>
+    void forEachValue(F f) const {
+        for (const Slot& slot : slots_) {
+            if (slot.tag != 0) f(slot.value);
+        }
+    }
 
 private:
     // The top half of the key's hash; never 0, so 0 marks a free slot.

@@ -36,11 +36,20 @@ bool isSelfOrAncestor(const Category& element, const Category& category) {
 
 Design::Design() = default;
 
-Design::~Design() = default;
+Design::~Design() { releaseBindings(); }
+
+void Design::releaseBindings() {
+    // Every supplier is defined or a placeholder, and so in one of these.
+    classes_.forEachValue([](Class* cls) { cls->releaseReferrers(); });
+    categories_.forEachValue([](Category* category) { category->releaseReferrers(); });
+    pending_.forEachValue([](Category* placeholder) { placeholder->releaseReferrers(); });
+    associations_.forEachValue([](Association* association) { association->releaseReferrers(); });
+}
 
 void Design::reset() {
     name_ = String("");
     valid_ = true;
+    releaseBindings();
     // Registries first: they own nothing and must not outlive their elements.
     classes_.clear();
     categories_.clear();

@@ -80,6 +80,8 @@ public:
     Association* lookupAssociation(const String& uniqueId) const;
 
 private:
+    // Unbinds every relationship from its supplier before the elements go.
+    void releaseBindings();
     // Elements created here that no owner has adopted yet, placeholders among them.
     std::unique_ptr<Category> takeUnadopted(const Category& element);
     template <typename T>

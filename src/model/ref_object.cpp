@@ -36,6 +36,15 @@ void RefObject::removeReferrer(Relationship& relationship) {
     if (it != referrers_->end()) referrers_->erase(it);
 }
 
+void RefObject::releaseReferrers() {
+    if (!referrers_) return;
+    for (Relationship* referrer : *referrers_) {
+        referrer->supplier_ = nullptr;
+        referrer->nameIsSupplierName_ = false;
+    }
+    referrers_.reset();
+}
+
 const std::vector<Relationship*>& RefObject::boundReferrers() const {
     static const std::vector<Relationship*> none;
     return referrers_ ? *referrers_ : none;

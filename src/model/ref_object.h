@@ -33,6 +33,12 @@ public:
     // Unbinds `relationship` from whatever supplier it has, so its supplier
     // pointer ends up null; an unbound relationship is left as it is.
     virtual void removeReferrer(Relationship& relationship);
+    // Unbinds every relationship bound here at once, for a model destroyed
+    // whole: their names shared with this element are not taken back. One by
+    // one, each relationship would look for itself among the referrers and
+    // close the gap: 200,000 relationships naming one class, their client
+    // destroyed first, took 3.1 s.
+    void releaseReferrers();
 
     // Makes this element the relationship's owner (its client) and keeps it,
     // sorted by elementLess. Its name must be final by now.

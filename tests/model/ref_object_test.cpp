@@ -151,6 +151,20 @@ TEST(References, SupplierNameSharedOnlyWhenTheSame) {
     EXPECT_EQ(shared.supplierName().str(), "Ledger");
 }
 
+// A model destroyed whole first lets go of its bindings supplier by supplier;
+// the elements may then go in any order.
+TEST(References, ReleasedReferrersOutliveTheirSupplier) {
+    FakeClass client("Client");
+    auto supplier = std::make_unique<FakeClass>("Account");
+    Relationship& first = declare(client, *supplier, "Account");
+    Relationship& second = declare(client, *supplier, "Account");
+    supplier->releaseReferrers();
+    EXPECT_TRUE(supplier->referrers().empty());
+    EXPECT_EQ(first.supplier(), nullptr);
+    EXPECT_EQ(second.supplier(), nullptr);
+    supplier.reset();  // the relationships, destroyed after it, must not reach it
+}
+
 TEST(References, UnitPropertiesAndPlaceholderFlag) {
     FakeCategory placeholder("Later", true);
     FakeCategory defined("Now");
