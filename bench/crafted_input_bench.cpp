@@ -1,7 +1,7 @@
 // Inputs a file can be crafted to hold that once cost quadratic time: names
 // that share one ELF hash, elements that a model renames or moves one by one
 // within large sorted collections, and many relationships naming one class
-// (read, then freed). Each row should grow linearly with its
+// (read, then freed) or bound to it and rebound at once. Each row should grow linearly with its
 // argument.
 #include <benchmark/benchmark.h>
 
@@ -92,6 +92,19 @@ std::string fanIn(int count) {
     return text + "                    ))\n            (object Class \"Zed\"))))\n";
 }
 
+// `count` relationships naming a class, each followed by one that names it
+// and then another: the second statement unbinds it from the first class.
+std::string rebound(int count) {
+    std::string text = header() + "        logical_models (list unit_reference_list\n"
+                                  "            (object Class \"Able\"\n"
+                                  "                used_nodes (list uses_relationship_list\n";
+    for (int i = 0; i < count; ++i) {
+        text += "                    (object Uses_Relationship supplier \"Zed\")\n"
+                "                    (object Uses_Relationship supplier \"Zed\" supplier \"Able\")\n";
+    }
+    return text + "                    ))\n            (object Class \"Zed\"))))\n";
+}
+
 template <std::string (*shape)(int)>
 void BM_ReadCraftedShape(benchmark::State& state) {
     const std::string text = shape(static_cast<int>(state.range(0)));
@@ -114,5 +127,6 @@ BENCHMARK(BM_ReadCraftedShape<renamedMechanisms>)->Arg(5000)->Arg(20000)->Arg(80
 BENCHMARK(BM_ReadCraftedShape<labelledMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCraftedShape<relinkedMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCraftedShape<fanIn>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<rebound>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

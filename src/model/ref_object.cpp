@@ -32,8 +32,11 @@ void RefObject::removeReferrer(Relationship& relationship) {
     }
     relationship.detachSupplier();
     if (!referrers_) return;
-    auto it = std::find(referrers_->begin(), referrers_->end(), &relationship);
-    if (it != referrers_->end()) referrers_->erase(it);
+    // While a model is read, the relationship unbound is the one bound last
+    // (a second supplier statement rebinds it at once): looked for from the
+    // front, 100,000 such among 100,000 staying took 1.3 s to read.
+    auto it = std::find(referrers_->rbegin(), referrers_->rend(), &relationship);
+    if (it != referrers_->rend()) referrers_->erase(std::next(it).base());
 }
 
 void RefObject::releaseReferrers() {

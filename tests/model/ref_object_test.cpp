@@ -111,6 +111,11 @@ TEST(References, RemoveReferrerRemovesThatVeryEntry) {
     supplier.removeReferrer(second);  // not among the referrers any more
     EXPECT_EQ(second.supplier(), nullptr);
     EXPECT_EQ(supplier.referrers(), (std::vector<Relationship*>{&first}));
+
+    Relationship& third = declare(client, supplier, "Account", "same");
+    Relationship& fourth = declare(client, supplier, "Account", "same");
+    supplier.removeReferrer(third);  // neither first nor last
+    EXPECT_EQ(supplier.referrers(), (std::vector<Relationship*>{&first, &fourth}));
 }
 
 TEST(References, RebindingMovesTheRelationship) {
