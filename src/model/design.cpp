@@ -39,11 +39,12 @@ Design::Design() = default;
 Design::~Design() { releaseBindings(); }
 
 void Design::releaseBindings() {
-    // Every supplier is defined or a placeholder, and so in one of these.
+    // A supplier is always a class or category by name, defined or a
+    // placeholder (associations are not), and so in one of these; both are
+    // the Design's own elements.
     classes_.forEachValue([](Class* cls) { cls->releaseReferrers(); });
     categories_.forEachValue([](Category* category) { category->releaseReferrers(); });
     pending_.forEachValue([](Category* placeholder) { placeholder->releaseReferrers(); });
-    associations_.forEachValue([](Association* association) { association->releaseReferrers(); });
 }
 
 void Design::reset() {
