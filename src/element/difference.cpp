@@ -221,21 +221,6 @@ String PropertyChange::textOf(const Value& value) const {
 String PropertyChange::inputText() const { return textOf(input_); }
 String PropertyChange::referenceText() const { return textOf(reference_); }
 
-std::string_view PropertyChange::inputView(std::string& buffer) const {
-    switch (form_) {
-        case Label::kText: return input_.text.view();
-        case Label::kLabel:
-            buffer.clear();
-            input_.element->appendLabel(buffer);
-            return buffer;
-        case Label::kQualifiedLabel:
-            buffer.clear();
-            input_.element->appendQualifiedLabel(buffer);
-            return buffer;
-    }
-    return {};
-}
-
 void PropertyChange::accept(DifferenceVisitor& visitor) const {
     visitor.visitPropertyChange(*this);
 }

@@ -1,5 +1,6 @@
 #include "report/report_writer.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "diagram/diagram.h"
@@ -32,6 +33,21 @@ ReportContext::ReportContext(std::ostream& out, ReportScope scope)
       details_(ReportDetails::forScope(scope)) {}
 
 ReportContext::~ReportContext() = default;
+
+std::string_view ReportContext::labelOf(const ModelElement& element, bool qualified) {
+    if (!labels_) labels_ = std::make_unique<Label[]>(kLabels);
+    // Fibonacci hashing of the address, the flag in the lowest bit.
+    const auto address = reinterpret_cast<std::uintptr_t>(&element);
+    const std::size_t at = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> 56) ^ (qualified ? 1 : 0);
+    Label& label = labels_[at];
+    if (label.element != &element || label.qualified != qualified) {
+        label.text.clear();
+        qualified ? element.appendQualifiedLabel(label.text) : element.appendLabel(label.text);
+        label.element = &element;
+        label.qualified = qualified;
+    }
+    return label.text;
+}
 
 void ReportContext::emit(ReportLine& line) {
     line.depth = depth_;
@@ -72,9 +88,7 @@ void LineWriter::visitRelationship(const Relationship& element) {
         writeLine(element, ReportLine::Detail::kTarget, element.supplierName().view());
         return;
     }
-    std::string& label = context_.labelBuffer();
-    supplier->appendQualifiedLabel(label);
-    writeLine(element, ReportLine::Detail::kTarget, label);
+    writeLine(element, ReportLine::Detail::kTarget, context_.labelOf(*supplier, true));
 }
 
 void LineWriter::visitCategory(const Category& element) {
@@ -165,7 +179,10 @@ public:
         line.property = record.propertyName();
         // A documentation is often long and spans lines; only its change is told.
         line.valueShown = line.property != "Documentation";
-        line.value = record.inputView(context_.labelBuffer());
+        const ModelElement* labelled = record.inputElement();
+        line.value = labelled == nullptr
+                         ? record.inputTextView()
+                         : context_.labelOf(*labelled, record.form() == PropertyChange::Label::kQualifiedLabel);
         context_.emit(line);
     }
 

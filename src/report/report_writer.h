@@ -40,12 +40,12 @@ public:
     void flush() { sink_.flush(); }
     int depth() const { return depth_; }
     const ReportDetails& details() const { return details_; }
-    // Where a line's label is built, emptied for each use: one allocation
-    // for the report instead of one per line that names a target.
-    std::string& labelBuffer() {
-        label_.clear();
-        return label_;
-    }
+    // The label of `element` for a line, after its owner's name where
+    // `qualified`; good until the next call. A label asked for again soon is
+    // made once: the unnamed-relationships pair's report names a hundred
+    // classes in two million lines, and making each label took a sixth of
+    // writing it.
+    std::string_view labelOf(const ModelElement& element, bool qualified);
 
     void enter() { ++depth_; }
     void leave() { --depth_; }
@@ -67,7 +67,15 @@ private:
     ReportSink& sink_;
     ReportDetails details_;
     int depth_ = 0;
-    std::string label_;
+    // The labels made last, by the element's address: a fixed number, so that
+    // a report naming millions of elements once each keeps no more.
+    struct Label {
+        const ModelElement* element = nullptr;
+        bool qualified = false;
+        std::string text;
+    };
+    static constexpr std::size_t kLabels = 256;
+    std::unique_ptr<Label[]> labels_;
 };
 
 // Writes the line of one element: its class name, quoted name, the detail of

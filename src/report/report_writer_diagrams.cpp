@@ -76,9 +76,7 @@ void LineWriter::visitRelationView(const RelationView& element) {
         writeLine(element, ReportLine::Detail::kOpenTarget);
         return;
     }
-    std::string& label = context_.labelBuffer();
-    supplier->appendLabel(label);
-    writeLine(element, ReportLine::Detail::kTarget, label);
+    writeLine(element, ReportLine::Detail::kTarget, context_.labelOf(*supplier, false));
 }
 
 void LineWriter::visitLinkIcon(const LinkIcon& element) {
