@@ -1,6 +1,7 @@
 #include "report/text_report.h"
 
 #include <array>
+#include <cstdint>
 
 namespace kelvane {
 namespace {
@@ -29,77 +30,138 @@ std::string_view TextReportSink::colourOf(const ReportLine& line) {
     return "\x1b[33m";
 }
 
-void TextReportSink::putDetail(const ReportLine& line) {
+namespace {
+
+// Writes into a block known to have room for the whole line. Most pieces of
+// a line are short: they are copied inline, not by a call of memcpy each.
+struct Unchecked {
+    char* at;
+
+    void put(std::string_view bytes) {
+        const std::size_t n = bytes.size();
+        const char* from = bytes.data();
+        if (n >= 8 && n <= 16) {
+            // Two words that overlap in the middle.
+            std::uint64_t head;
+            std::uint64_t tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(at, &head, 8);
+            std::memcpy(at + n - 8, &tail, 8);
+        } else if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+        } else {
+            std::memcpy(at, from, n);
+        }
+        at += n;
+    }
+    void put(char c) { *at++ = c; }
+};
+
+// Writes through the sink's checks: a line that may not fit.
+struct Checked {
+    TextReportSink& sink;
+
+    void put(std::string_view bytes) { sink.putChecked(bytes); }
+    void put(char c) { sink.putChecked(c); }
+};
+
+// The bytes of a line but its blanks, at most: its pieces and the most that
+// their punctuation and colour add.
+std::size_t mostBytes(const ReportLine& line) {
+    return line.kind.size() + line.name.size() + line.detailText.size() + line.verb.size() +
+           line.fromKind.size() + line.fromName.size() + line.property.size() + line.item.size() +
+           line.value.size() + 48;
+}
+
+template <typename Out>
+void putDetail(Out& out, const ReportLine& line) {
     switch (line.detail) {
         case ReportLine::Detail::kNone: return;
         case ReportLine::Detail::kExportControl:
-            put(" (");
-            put(line.detailText);
-            put(')');
+            out.put(" (");
+            out.put(line.detailText);
+            out.put(')');
             return;
         case ReportLine::Detail::kType:
-            put(" : ");
-            put(line.detailText);
+            out.put(" : ");
+            out.put(line.detailText);
             return;
         case ReportLine::Detail::kTarget:
-            put(" to (");
-            put(line.detailText);
-            put(')');
+            out.put(" to (");
+            out.put(line.detailText);
+            out.put(')');
             return;
-        case ReportLine::Detail::kOpenTarget: put(" to "); return;
+        case ReportLine::Detail::kOpenTarget: out.put(" to "); return;
     }
 }
 
-void TextReportSink::line(const ReportLine& line) {
-    const int blanks = line.depth > kMaxIndentation / kBlanksPerLevel ? kMaxIndentation
-                                                                      : line.depth * kBlanksPerLevel;
-    put(std::string_view(kBlanks.data(), static_cast<std::size_t>(blanks)));
-    if (colour_) put(colourOf(line));
+template <typename Out>
+void render(Out& out, const ReportLine& line, std::size_t blanks, bool colour) {
+    out.put(std::string_view(kBlanks.data(), blanks));
+    if (colour) out.put(TextReportSink::colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
-            put(line.kind);
+            out.put(line.kind);
             if (line.named) {
-                put(" \"");
-                put(line.name);
-                put('"');
+                out.put(" \"");
+                out.put(line.name);
+                out.put('"');
             } else {
-                put(' ');
+                out.put(' ');
             }
-            putDetail(line);
-            put(' ');
-            put(line.verb);
+            putDetail(out, line);
+            out.put(' ');
+            out.put(line.verb);
             break;
         case ReportLine::Form::kMoved:
-            put(line.kind);
-            put(" \"");
-            put(line.name);
-            put("\" relocated from ");
-            put(line.fromKind);
-            put(" \"");
-            put(line.fromName);
-            put('"');
+            out.put(line.kind);
+            out.put(" \"");
+            out.put(line.name);
+            out.put("\" relocated from ");
+            out.put(line.fromKind);
+            out.put(" \"");
+            out.put(line.fromName);
+            out.put('"');
             break;
         case ReportLine::Form::kPropertyChange:
-            put("Attribute <");
-            put(line.property);
-            put("> changed");
+            out.put("Attribute <");
+            out.put(line.property);
+            out.put("> changed");
             if (line.valueShown) {
-                put(" to \"");
-                put(line.value);
-                put('"');
+                out.put(" to \"");
+                out.put(line.value);
+                out.put('"');
             }
             break;
         case ReportLine::Form::kItemAdded:
         case ReportLine::Form::kItemDeleted:
-            put("Attribute <");
-            put(line.property);
-            put("> \"");
-            put(line.item);
-            put(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
+            out.put("Attribute <");
+            out.put(line.property);
+            out.put("> \"");
+            out.put(line.item);
+            out.put(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
             break;
     }
-    if (colour_) put(kColourEnd);
-    put('\n');
+    if (colour) out.put(TextReportSink::kColourEnd);
+    out.put('\n');
+}
+
+}  // namespace
+
+void TextReportSink::line(const ReportLine& line) {
+    const std::size_t blanks = line.depth > kMaxIndentation / kBlanksPerLevel
+                                   ? kMaxIndentation
+                                   : static_cast<std::size_t>(line.depth * kBlanksPerLevel);
+    // A line is written through checks only near the end of the block.
+    if (blanks + mostBytes(line) <= static_cast<std::size_t>(end_ - at_)) {
+        Unchecked out{at_};
+        render(out, line, blanks, colour_);
+        at_ = out.at;
+    } else {
+        Checked out{*this};
+        render(out, line, blanks, colour_);
+    }
 }
 
 void TextReportSink::spill(std::string_view bytes) {

@@ -35,23 +35,25 @@ public:
     // changed yellow, moved cyan).
     static std::string_view colourOf(const ReportLine& line);
 
-private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-
-    void put(std::string_view bytes) {
+    // Appends to the block, handing it on first when full; for the line
+    // renderer's pieces.
+    void putChecked(std::string_view bytes) {
         if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
         // An empty view may point nowhere, which memcpy must not be given.
         if (bytes.empty()) return;
         std::memcpy(at_, bytes.data(), bytes.size());
         at_ += bytes.size();
     }
-    void put(char c) {
+    void putChecked(char c) {
         if (at_ == end_) flush();
         *at_++ = c;
     }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
     // What does not fit: the block goes first, then the bytes.
     void spill(std::string_view bytes);
-    void putDetail(const ReportLine& line);
 
     std::ostream& out_;
     bool colour_;
