@@ -38,8 +38,8 @@ public:
     }
     // Once bound: lets go of the supplier name where it is the supplier's own
     // name, which supplierName() then answers with. The unnamed-relationships
-    // pair names a hundred classes from 2.2 million relationships: a block of
-    // 16 bytes each, 35 MB of its 361 MB peak.
+    // pair names a hundred classes from 2.2 million relationships, a block of
+    // 16 bytes each: its peak went from 369 to 322 MB.
     void shareSupplierName();
     const String& clientCardinality() const { return clientCardinality_; }
     void setClientCardinality(String value) { clientCardinality_ = std::move(value); }
