@@ -1,8 +1,8 @@
 // Inputs a file can be crafted to hold that once cost quadratic time: names
 // that share one ELF hash, elements that a model renames or moves one by one
 // within large sorted collections, and many relationships naming one class
-// (read, then freed) or bound to it and rebound at once. Each row should grow linearly with its
-// argument.
+// (read, then freed) or bound to it and rebound at once. Each row should
+// grow linearly with its argument.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -81,28 +81,32 @@ std::string relinkedMessages(int count) {
     return text + "                    )))))\n";
 }
 
-// One class with `count` relationships naming a class after it, which the
-// model's end destroys later: each relationship going first left its
-// supplier's list of referrers on its own.
-std::string fanIn(int count) {
-    std::string text = header() + "        logical_models (list unit_reference_list\n"
-                                  "            (object Class \"Able\"\n"
-                                  "                used_nodes (list uses_relationship_list\n";
-    for (int i = 0; i < count; ++i) text += "                    (object Uses_Relationship supplier \"Zed\")\n";
-    return text + "                    ))\n            (object Class \"Zed\"))))\n";
+// Class Able declaring `relationships`, then class Zed.
+std::string ableThenZed(const std::string& relationships) {
+    return header() + "        logical_models (list unit_reference_list\n"
+                      "            (object Class \"Able\"\n"
+                      "                used_nodes (list uses_relationship_list\n" +
+           relationships + "                    ))\n            (object Class \"Zed\"))))\n";
 }
 
-// `count` relationships naming a class, each followed by one that names it
-// and then another: the second statement unbinds it from the first class.
+// `count` relationships naming Zed, which the model's end destroys after
+// them: each relationship going first left its supplier's list of referrers
+// on its own.
+std::string fanIn(int count) {
+    std::string relationships;
+    for (int i = 0; i < count; ++i) relationships += "                    (object Uses_Relationship supplier \"Zed\")\n";
+    return ableThenZed(relationships);
+}
+
+// `count` relationships naming Zed, each followed by one that names Zed and
+// then Able: the second statement unbinds it from Zed.
 std::string rebound(int count) {
-    std::string text = header() + "        logical_models (list unit_reference_list\n"
-                                  "            (object Class \"Able\"\n"
-                                  "                used_nodes (list uses_relationship_list\n";
+    std::string relationships;
     for (int i = 0; i < count; ++i) {
-        text += "                    (object Uses_Relationship supplier \"Zed\")\n"
-                "                    (object Uses_Relationship supplier \"Zed\" supplier \"Able\")\n";
+        relationships += "                    (object Uses_Relationship supplier \"Zed\")\n"
+                         "                    (object Uses_Relationship supplier \"Zed\" supplier \"Able\")\n";
     }
-    return text + "                    ))\n            (object Class \"Zed\"))))\n";
+    return ableThenZed(relationships);
 }
 
 template <std::string (*shape)(int)>

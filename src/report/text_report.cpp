@@ -58,14 +58,6 @@ struct Unchecked {
     void put(char c) { *at++ = c; }
 };
 
-// Writes through the sink's checks: a line that may not fit.
-struct Checked {
-    TextReportSink& sink;
-
-    void put(std::string_view bytes) { sink.putChecked(bytes); }
-    void put(char c) { sink.putChecked(c); }
-};
-
 // The bytes of a line but its blanks, at most: its pieces and the most that
 // their punctuation and colour add.
 std::size_t mostBytes(const ReportLine& line) {
@@ -74,8 +66,10 @@ std::size_t mostBytes(const ReportLine& line) {
            line.value.size() + 48;
 }
 
+}  // namespace
+
 template <typename Out>
-void putDetail(Out& out, const ReportLine& line) {
+void TextReportSink::putDetail(Out& out, const ReportLine& line) {
     switch (line.detail) {
         case ReportLine::Detail::kNone: return;
         case ReportLine::Detail::kExportControl:
@@ -97,9 +91,9 @@ void putDetail(Out& out, const ReportLine& line) {
 }
 
 template <typename Out>
-void render(Out& out, const ReportLine& line, std::size_t blanks, bool colour) {
+void TextReportSink::render(Out& out, const ReportLine& line, std::size_t blanks, bool colour) {
     out.put(std::string_view(kBlanks.data(), blanks));
-    if (colour) out.put(TextReportSink::colourOf(line));
+    if (colour) out.put(colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
             out.put(line.kind);
@@ -143,11 +137,9 @@ void render(Out& out, const ReportLine& line, std::size_t blanks, bool colour) {
             out.put(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
             break;
     }
-    if (colour) out.put(TextReportSink::kColourEnd);
+    if (colour) out.put(kColourEnd);
     out.put('\n');
 }
-
-}  // namespace
 
 void TextReportSink::line(const ReportLine& line) {
     const std::size_t blanks = line.depth > kMaxIndentation / kBlanksPerLevel
@@ -159,8 +151,7 @@ void TextReportSink::line(const ReportLine& line) {
         render(out, line, blanks, colour_);
         at_ = out.at;
     } else {
-        Checked out{*this};
-        render(out, line, blanks, colour_);
+        render(*this, line, blanks, colour_);
     }
 }
 

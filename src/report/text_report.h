@@ -35,23 +35,26 @@ public:
     // changed yellow, moved cyan).
     static std::string_view colourOf(const ReportLine& line);
 
-    // Appends to the block, handing it on first when full; for the line
-    // renderer's pieces.
-    void putChecked(std::string_view bytes) {
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    // The line's pieces handed to `out`: this sink itself, which checks each
+    // piece against the block, or a writer into a block with room for all.
+    template <typename Out>
+    static void render(Out& out, const ReportLine& line, std::size_t blanks, bool colour);
+    template <typename Out>
+    static void putDetail(Out& out, const ReportLine& line);
+    void put(std::string_view bytes) {
         if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
         // An empty view may point nowhere, which memcpy must not be given.
         if (bytes.empty()) return;
         std::memcpy(at_, bytes.data(), bytes.size());
         at_ += bytes.size();
     }
-    void putChecked(char c) {
+    void put(char c) {
         if (at_ == end_) flush();
         *at_++ = c;
     }
-
-private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-
     // What does not fit: the block goes first, then the bytes.
     void spill(std::string_view bytes);
 
