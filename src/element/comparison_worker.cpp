@@ -17,7 +17,9 @@ ComparisonWorker::~ComparisonWorker() {
 
 bool ComparisonWorker::start(std::function<void()> task) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (busy_) return false;
+    // A failure nobody has waited for yet stays for the walk that handed over
+    // the failed task, which a walk within it must not wipe out.
+    if (busy_ || error_ != nullptr) return false;
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([this] { serve(); });
@@ -33,6 +35,11 @@ bool ComparisonWorker::start(std::function<void()> task) {
     lock.unlock();
     changed_.notify_all();
     return true;
+}
+
+bool ComparisonWorker::idle() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !busy_ && error_ == nullptr;
 }
 
 void ComparisonWorker::wait() {

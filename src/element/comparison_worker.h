@@ -21,8 +21,11 @@ public:
     ComparisonWorker& operator=(const ComparisonWorker&) = delete;
 
     // Runs `task` on the worker, whose thread starts with the first task;
-    // false, leaving the task to the caller, while an earlier one is under way.
+    // false, leaving the task to the caller, while an earlier one is under way
+    // or has failed and not been waited for.
     bool start(std::function<void()> task);
+    // Whether start() would take a task now.
+    bool idle();
     // Waits for the task started last and rethrows what it threw.
     void wait();
     // Tasks taken so far.

@@ -1,6 +1,7 @@
 #include "element/difference.h"
 
 #include <algorithm>
+#include <cassert>
 #include <new>
 #include <vector>
 
@@ -137,6 +138,22 @@ void DifferenceCollection::append(DifferenceCollection& later) {
     setHead(last, true);
 }
 
+DifferenceCollection::Tail DifferenceCollection::tail() const {
+    Tail tail;
+    if (!filing()) return tail;
+    for (Difference* at = head(); at != nullptr; at = at->next_) tail.first_ = at;
+    return tail;
+}
+
+void DifferenceCollection::append(DifferenceCollection& later, Tail laterTail) {
+    if (!later.filing() || laterTail.first_ == nullptr) return append(later);
+    assert(laterTail.first_->next_ == nullptr);
+    Difference* const from = later.head();
+    later.word_ = 0;
+    laterTail.first_->next_ = filing() ? head() : reversed(head(), &Difference::next_);
+    setHead(from, true);
+}
+
 void DifferenceCollection::settle() const {
     if (!filing()) return;
     Difference* first = reversed(head(), &Difference::next_);
@@ -255,6 +272,11 @@ void addDifference(DifferenceList& list, std::unique_ptr<Difference> record) {
 
 void appendDifferences(DifferenceGroup& group, DifferenceGroup& later) {
     group.children_.append(later.children_);
+}
+
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
+                       DifferenceCollection::Tail laterTail) {
+    group.children_.append(later.children_, laterTail);
 }
 
 std::size_t childCount(const DifferenceGroup& group) { return group.children().length(); }

@@ -77,6 +77,18 @@ public:
     // Takes every record of `later` as if each had been filed here after the
     // records filed so far, in the order they were filed there.
     void append(DifferenceCollection& later);
+
+    // The far end of a list being filed, found by one walk: the worker that
+    // filed a part of a walk finds it while the records are in its cache, and
+    // append() then joins the part without walking it (on the main thread a
+    // part of a million records took a tenth of the comparison).
+    class Tail {
+        friend class DifferenceCollection;
+        Difference* first_ = nullptr;
+    };
+    Tail tail() const;
+    // append(later), where `laterTail` is later's tail() unchanged since.
+    void append(DifferenceCollection& later, Tail laterTail);
     // Destroys the records `doomed` answers true for; the rest keep their order.
     template <typename Pred>
     void destroyIf(Pred doomed);
@@ -237,6 +249,11 @@ private:
     friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
     friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
+// The same, `laterTail` being later.children().tail() unchanged since.
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
+                       DifferenceCollection::Tail laterTail);
+    friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
+                                  DifferenceCollection::Tail laterTail);
     friend void eraseDifferences(DifferenceGroup& group,
                                  const std::unordered_set<const Difference*>& doomed);
 
@@ -294,6 +311,9 @@ void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
 // Moves the records below `later` to the end of those below `group`.
 void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
+// The same, `laterTail` being later.children().tail() unchanged since.
+void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
+                       DifferenceCollection::Tail laterTail);
 // Destroys the records directly below `group` that are among `doomed`.
 void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed);
 // Records directly below `group`.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <iterator>
+#include <utility>
 #include <type_traits>
 
 #include "element/comparison_worker.h"
@@ -149,58 +151,110 @@ bool walkSorted(const Collection& input, const Collection& reference, Order orde
 // Below this many elements on both sides together, handing half of a walk to
 // the worker costs more than it saves.
 inline constexpr std::ptrdiff_t kSplitWalkFrom = 1024;
+// While the worker is busy, a long walk goes this many elements of its longer
+// side at a time and offers the worker half of the rest between steps.
+inline constexpr std::ptrdiff_t kSplitWalkStep = 8192;
 
-// The walk of compareSorted on two threads when the context has a worker free
+// Where two sorted ranges may be cut so that every pair falls wholly on one
+// side and the records come in the order of one walk: near the element `at`
+// places into the longer range. Elements that compare equal pair in collection
+// order, the first with the first (the many unnamed relationships of a class
+// all compare equal), so a run of them is cut at one offset on both sides.
+template <typename It, typename Order>
+std::pair<It, It> cutRanges(It in, It inEnd, It ref, It refEnd, Order order, std::ptrdiff_t at) {
+    using T = std::remove_cvref_t<decltype(**in)>;
+    const bool inputLonger = inEnd - in >= refEnd - ref;
+    const It longer = inputLonger ? in : ref;
+    const T* key = longer[at];
+    const auto below = [&](const T* e) { return orderOf<T>(order, e, key) < 0; };
+    const auto notAbove = [&](const T* e) { return orderOf<T>(order, e, key) <= 0; };
+    const It inRun = std::partition_point(in, inEnd, below);
+    const It refRun = std::partition_point(ref, refEnd, below);
+    const std::ptrdiff_t offset = at - ((inputLonger ? inRun : refRun) - longer);
+    const auto cut = [&](It run, It end) {
+        return run + std::min(offset, std::partition_point(run, end, notAbove) - run);
+    };
+    return {cut(inRun, inEnd), cut(refRun, refEnd)};
+}
+
+// The walk of compareSorted on two threads when the context has a worker
 // (the comparison of the wide-category pair above: 101 ms on two cores against
-// 211 on one, of the many views 106 against 219):
-// both collections are cut before their first element not less than the middle
-// element of the longer one, so that elements that compare equal, and so every
-// pair, fall wholly on one side, and the worker walks the second halves into a
-// group of its own, whose records then follow those of the first halves.
-// False, having walked nothing, when the collections are too short, the worker
-// is busy, or the cut leaves the first halves empty.
+// 211 on one, of the many views 106 against 219): whenever the worker is free,
+// it takes the second half of what is left to walk, into a group of its own,
+// and these groups' records then follow those of the walk in the order of
+// their ranges. While it is busy the walk goes on in steps, so that a long
+// collection met while the worker finishes another walk's half (the class of a
+// million relationships among the unnamed-relationships pair's classes, where
+// one core walked alone for up to 70 ms of a run) is still shared once the
+// worker is free: comparing that 100 MB pair (BM_Compare, two cores) took
+// 266 ms instead of 302, the other shapes as before.
+// False, having walked nothing, when the collections are too short.
 //
-// The halves share no state that the walk changes: what a comparison walks
+// The parts share no state that the walk changes: what a comparison walks
 // below an element (its members, the lines of a box, the messages of a link
 // view) belongs to that element alone, so each collection that reading puts in
-// order is read by one half only; a moved element's old self is compared only by
-// the half that meets its new self (meeting the old self, a walk just looks the
-// new one up); and the records of each half go to a group of its own.
+// order is read by one part only; a moved element's old self is compared only
+// by the part that meets its new self (meeting the old self, a walk just looks
+// the new one up); and the records of each part go to a group of its own.
 template <typename It, typename Order, typename Pair, typename Unmatched>
 bool walkSplit(It in, It inEnd, It ref, It refEnd, Order order, DifferenceGroup& into,
                const ComparisonContext& context, Pair pair, Unmatched unmatched) {
-    using T = std::remove_cvref_t<decltype(**in)>;
     ComparisonWorker* worker = context.worker();
     if (worker == nullptr || (inEnd - in) + (refEnd - ref) < kSplitWalkFrom) return false;
-    const bool inputLonger = inEnd - in >= refEnd - ref;
-    const It longer = inputLonger ? in : ref;
-    const std::ptrdiff_t length = inputLonger ? inEnd - in : refEnd - ref;
-    const T* key = longer[length / 2];
-    const auto below = [&](const T* e) { return orderOf<T>(order, e, key) < 0; };
-    const It inCut = std::partition_point(in, inEnd, below);
-    const It refCut = std::partition_point(ref, refEnd, below);
-    // Elements that all compare equal leave nothing for the first half.
-    if (inCut == in && refCut == ref) return false;
-
-    ElementChanged later(*into.subject());
     const ComparisonContext alone = context.withoutWorker();
-    if (!worker->start([&] {
-            walkRanges(inCut, inEnd, refCut, refEnd, order, later, alone, pair, unmatched);
-        })) {
-        return false;
-    }
-    // The worker's half refers to this frame: it ends before the frame does.
+    // The worker's parts, the one handed over last first; each walks ranges of
+    // this frame into its group, and ends before the frame does. The front
+    // part is a spare while `spare` points at it.
+    struct Part {
+        explicit Part(const ModelElement& subject) : group(subject) {}
+        ElementChanged group;
+        DifferenceCollection::Tail tail;
+    };
+    std::deque<Part> parts;
+    Part* spare = nullptr;
+    bool handed = false;
+    const auto longest = [&] { return std::max(inEnd - in, refEnd - ref); };
     try {
-        walkRanges(in, inCut, ref, refCut, order, into, context, pair, unmatched);
+        while ((inEnd - in) + (refEnd - ref) >= kSplitWalkFrom) {
+            if (worker->idle()) {
+                // Plain variables: Clang 14 captures no structured bindings.
+                const std::pair<It, It> half = cutRanges(in, inEnd, ref, refEnd, order, longest() / 2);
+                const It inHalf = half.first;
+                const It refHalf = half.second;
+                if (spare == nullptr) spare = &parts.emplace_front(*into.subject());
+                if (worker->start([part = spare, &alone, inHalf, inEnd, refHalf, refEnd, order, pair,
+                                   unmatched] {
+                        walkRanges(inHalf, inEnd, refHalf, refEnd, order, part->group, alone, pair,
+                                   unmatched);
+                        part->tail = part->group.children().tail();
+                    })) {
+                    spare = nullptr;
+                    handed = true;
+                    inEnd = inHalf;
+                    refEnd = refHalf;
+                    continue;
+                }
+            }
+            const auto [inStep, refStep] =
+                cutRanges(in, inEnd, ref, refEnd, order, std::min(kSplitWalkStep, longest() - 1));
+            walkRanges(in, inStep, ref, refStep, order, into, context, pair, unmatched);
+            in = inStep;
+            ref = refStep;
+        }
+        walkRanges(in, inEnd, ref, refEnd, order, into, context, pair, unmatched);
     } catch (...) {
-        try {
-            worker->wait();
-        } catch (...) {
+        if (handed) {
+            try {
+                worker->wait();
+            } catch (...) {
+            }
         }
         throw;
     }
-    worker->wait();
-    appendDifferences(into, later);
+    // A busy worker is walking the part handed over last; the earlier ones
+    // had ended before it was taken.
+    if (handed) worker->wait();
+    for (Part& part : parts) appendDifferences(into, part.group, part.tail);  // a spare holds nothing
     return true;
 }
 

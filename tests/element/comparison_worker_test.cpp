@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace kelvane {
 namespace {
@@ -24,8 +26,19 @@ TEST(ComparisonWorker, TakesOneTaskAtATimeAndHandsBackWhatItThrew) {
     EXPECT_EQ(ran, 1);
 
     ASSERT_TRUE(worker.start([] { throw std::runtime_error("out of memory"); }));
+    // A failure keeps its place until it is handed back: a walk within the one
+    // that handed over the failed task must not take the worker and wipe it out.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    bool taken = false;
+    while (!taken && std::chrono::steady_clock::now() < until) {
+        taken = worker.start([&] { ++ran; });
+        EXPECT_EQ(worker.idle(), false);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_FALSE(taken);
     EXPECT_THROW(worker.wait(), std::runtime_error);
     worker.wait();  // the error is handed back once
+    EXPECT_TRUE(worker.idle());
     ASSERT_TRUE(worker.start([&] { ++ran; }));
     worker.wait();
     EXPECT_EQ(ran, 2);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -326,6 +327,21 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
              for (int i = 0; i < 1000; ++i) add(ref, "m", name("s", i));
              for (int i = 0; i < 1100; ++i) add(in, "m", name("s", i % 900));
          }},
+        {"a class of many relationships first in a wide category: met while the worker walks "
+         "the category's second half, it is shared once the worker is free",
+         [](ModelPair& m) {
+             for (int i = 0; i < 2000; ++i) {
+                 const std::string n = name("C", i);
+                 m.ref.cls(n.c_str()).setDocumentation(i % 9 == 0 ? "old" : "same");
+                 m.in.cls(n.c_str()).setDocumentation("same");
+             }
+             Class& ref = m.ref.cls("A");
+             Class& in = m.in.cls("A");
+             for (int i = 0; i < 20000; ++i) {
+                 if (i % 17 != 0) addUses(ref, name("s", i).c_str());
+                 if (i % 19 != 0) addUses(in, name("s", i).c_str());
+             }
+         }},
     };
     for (const SharedWalkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,6 +362,17 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
         EXPECT_FALSE(compareRoots(&worker, shared));
         EXPECT_GT(worker.started(), 0u);
         EXPECT_EQ(reportOf(shared), reportOf(alone));
+
+        // A worker busy throughout: the walk goes its steps alone.
+        DifferenceList stepped;
+        ComparisonWorker busy;
+        std::promise<void> release;
+        ASSERT_TRUE(busy.start([done = release.get_future().share()] { done.wait(); }));
+        EXPECT_FALSE(compareRoots(&busy, stepped));
+        release.set_value();
+        busy.wait();
+        EXPECT_EQ(busy.started(), 1u);
+        EXPECT_EQ(reportOf(stepped), reportOf(alone));
     }
 }
 
