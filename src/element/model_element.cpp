@@ -42,13 +42,6 @@ const ModelElement* ModelElement::findCounterpart(const Design&) const { return 
 
 void ModelElement::compareContents(const ComparisonContext&, DifferenceGroup&) const {}
 
-bool ModelElement::isKind(const ElementKind& wanted) const {
-    for (const ElementKind* link = kind_; link != nullptr; link = link->base) {
-        if (link == &wanted) return true;
-    }
-    return false;
-}
-
 void ModelElement::setKind(const ElementKind& link) {
     // A class whose entry names another base than the one just constructed
     // would make kind tests lie.

@@ -65,7 +65,15 @@ public:
     virtual void prefetchParts() const { __builtin_prefetch(name_.c_str()); }
 
     // True when the element is of the class tagged `kind` or derived from it.
-    bool isKind(const ElementKind& kind) const;
+    // Inline: the building actions ask it of every property's element, and the
+    // call was a twentieth of building the unnamed-relationships model
+    // (BM_Build, 32 MB: 142 -> 133 ms).
+    bool isKind(const ElementKind& kind) const {
+        for (const ElementKind* link = kind_; link != nullptr; link = link->base) {
+            if (link == &kind) return true;
+        }
+        return false;
+    }
     // Head of the chain: the most derived class's own name, never a class type.
     std::string_view headClassName() const { return kind_->name; }
     const ElementKind& kind() const { return *kind_; }
