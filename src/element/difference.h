@@ -249,9 +249,6 @@ private:
     friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
     friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
-// The same, `laterTail` being later.children().tail() unchanged since.
-void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
-                       DifferenceCollection::Tail laterTail);
     friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
                                   DifferenceCollection::Tail laterTail);
     friend void eraseDifferences(DifferenceGroup& group,

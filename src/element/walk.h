@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <deque>
 #include <iterator>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 #include "element/comparison_worker.h"
 #include "element/difference.h"
