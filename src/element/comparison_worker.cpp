@@ -17,9 +17,7 @@ ComparisonWorker::~ComparisonWorker() {
 
 bool ComparisonWorker::start(std::function<void()> task) {
     std::unique_lock<std::mutex> lock(mutex_);
-    // A failure nobody has waited for yet stays for the walk that handed over
-    // the failed task, which a walk within it must not wipe out.
-    if (busy_ || error_ != nullptr) return false;
+    if (!takesTasks()) return false;
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([this] { serve(); });
@@ -39,7 +37,7 @@ bool ComparisonWorker::start(std::function<void()> task) {
 
 bool ComparisonWorker::idle() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return !busy_ && error_ == nullptr;
+    return takesTasks();
 }
 
 void ComparisonWorker::wait() {

@@ -33,6 +33,10 @@ public:
 
 private:
     void serve();
+    // Under the lock. A failure nobody has waited for yet keeps the worker for
+    // the walk that handed over the failed task: a walk within it must not
+    // start another and wipe the failure out.
+    bool takesTasks() const { return !busy_ && error_ == nullptr; }
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -122,21 +122,7 @@ void DifferenceCollection::add(std::unique_ptr<Difference> record) {
     setHead(added, true);
 }
 
-void DifferenceCollection::append(DifferenceCollection& later) {
-    // A list that has been read is in key order, which keeps the filing order
-    // among equal keys: all that the final order depends on.
-    Difference* from = later.filing() ? reversed(later.head(), &Difference::next_) : later.head();
-    later.word_ = 0;
-    if (from == nullptr) return;
-    Difference* last = filing() ? head() : reversed(head(), &Difference::next_);
-    while (from != nullptr) {
-        Difference* const next = from->next_;
-        from->next_ = last;
-        last = from;
-        from = next;
-    }
-    setHead(last, true);
-}
+void DifferenceCollection::append(DifferenceCollection& later) { append(later, later.tail()); }
 
 DifferenceCollection::Tail DifferenceCollection::tail() const {
     Tail tail;
@@ -146,12 +132,27 @@ DifferenceCollection::Tail DifferenceCollection::tail() const {
 }
 
 void DifferenceCollection::append(DifferenceCollection& later, Tail laterTail) {
-    if (!later.filing() || laterTail.first_ == nullptr) return append(later);
-    assert(laterTail.first_->next_ == nullptr);
-    Difference* const from = later.head();
+    Difference* from = later.head();
+    const bool laterFiling = later.filing();
     later.word_ = 0;
-    laterTail.first_->next_ = filing() ? head() : reversed(head(), &Difference::next_);
-    setHead(from, true);
+    if (from == nullptr) return;
+    Difference* last = filing() ? head() : reversed(head(), &Difference::next_);
+    if (laterFiling) {
+        // Both run backwards from their last record: `later` goes in front whole.
+        assert(laterTail.first_ != nullptr && laterTail.first_->next_ == nullptr);
+        laterTail.first_->next_ = last;
+        setHead(from, true);
+        return;
+    }
+    // A list that has been read is in key order, which keeps the filing order
+    // among equal keys: all that the final order depends on.
+    while (from != nullptr) {
+        Difference* const next = from->next_;
+        from->next_ = last;
+        last = from;
+        from = next;
+    }
+    setHead(last, true);
 }
 
 void DifferenceCollection::settle() const {
