@@ -31,6 +31,7 @@ std::optional<fs::path> followLinks(fs::path path) {
 }  // namespace
 
 ReportFile::~ReportFile() {
+    if (releasing_.joinable()) releasing_.join();
     if (!temporary_) return;
     output_.finish();
     file_.close();
@@ -79,8 +80,20 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     return true;
 }
 
+void ReportFile::releaseReplaced() {
+    if (!temporary_ || !existing_ || releasing_.joinable()) return;
+    try {
+        releasing_ = std::thread([target = target_, identity = *existing_] {
+            emptyBeforeReplacing(target, identity);
+        });
+    } catch (const std::system_error&) {
+        // No thread: the file is freed when it is replaced, as it would be anyway.
+    }
+}
+
 bool ReportFile::commit() {
     output_.finish();
+    if (releasing_.joinable()) releasing_.join();
     file_.flush();
     bool written = !stream_.fail() && !file_.fail();
     file_.close();
@@ -98,6 +111,7 @@ bool ReportFile::commit() {
 
 void ReportFile::abandon() {
     output_.finish();
+    if (releasing_.joinable()) releasing_.join();
     file_.close();
     if (!temporary_) return;
     std::error_code ignored;

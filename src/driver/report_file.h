@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "driver/background_output.h"
 #include "driver/early_writeback.h"
@@ -33,12 +34,19 @@ public:
     // there is one: a run must not read it.
     const std::optional<FileIdentity>& existingFile() const { return existing_; }
 
+    // From here on the run replaces the target whatever happens next (a
+    // failure leaves what was written): the file it replaces is emptied now,
+    // on a thread of its own, so that putting the report in place does not
+    // wait for that file's blocks to be freed (on a file system that discards
+    // freed blocks at once, 45 to 75 ms of a 171 MB report's run).
+    void releaseReplaced();
+
     // Puts what was written in place; false when not all of it reached the
     // target (what did is put in place all the same).
     bool commit();
 
-    // Leaves the target as it was; where there was no file, an empty one
-    // appears.
+    // Leaves the target as it was (not after releaseReplaced()); where there
+    // was no file, an empty one appears.
     void abandon();
 
 private:
@@ -57,6 +65,7 @@ private:
     // target is written directly.
     std::optional<std::filesystem::path> temporary_;
     std::optional<FileIdentity> existing_;
+    std::thread releasing_;
 };
 
 }  // namespace kelvane

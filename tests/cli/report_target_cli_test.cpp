@@ -179,6 +179,22 @@ TEST(ReportTargetCli, AReplacedReportKeepsItsModeAndANewOneFollowsTheMask) {
     EXPECT_EQ(permissionsOf(box, "empty.txt"), fs::perms(0644));
 }
 
+// The replaced file is emptied early only where no other name keeps it.
+TEST(ReportTargetCli, AReplacedReportsSecondNameKeepsTheEarlierReport) {
+    Sandbox box;
+    writeModels(box);
+    box.write("kept.txt", "an earlier report\n");
+    fs::create_hard_link(box.dir() / "kept.txt", box.dir() / "twin.txt");
+    box.write("alone.txt", "an earlier report\n");
+    for (const char* name : {"kept.txt", "alone.txt"}) {
+        EXPECT_EQ(box.run({"-o", name, "input.tarvo", "reference.tarvo"}).status, 0) << name;
+    }
+    EXPECT_EQ(box.read("twin.txt"), "an earlier report\n");
+    EXPECT_EQ(box.read("kept.txt"), box.read("alone.txt"));
+    EXPECT_NE(box.read("kept.txt").find("Done.\n"), std::string::npos);
+    EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+}
+
 TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
     KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("Wine shows a symbolic link to a Windows program as the file itself");
     Sandbox reference;
