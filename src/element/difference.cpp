@@ -122,8 +122,6 @@ void DifferenceCollection::add(std::unique_ptr<Difference> record) {
     setHead(added, true);
 }
 
-void DifferenceCollection::append(DifferenceCollection& later) { append(later, later.tail()); }
-
 DifferenceCollection::Tail DifferenceCollection::tail() const {
     Tail tail;
     if (!filing()) return tail;
@@ -269,10 +267,6 @@ void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record) {
 
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record) {
     if (record != nullptr) list.records_.add(std::move(record));
-}
-
-void appendDifferences(DifferenceGroup& group, DifferenceGroup& later) {
-    group.children_.append(later.children_);
 }
 
 void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,

@@ -74,10 +74,6 @@ public:
     // Files `record` after every sibling whose key is not greater; a list
     // that has been read is turned back first.
     void add(std::unique_ptr<Difference> record);
-    // Takes every record of `later` as if each had been filed here after the
-    // records filed so far, in the order they were filed there.
-    void append(DifferenceCollection& later);
-
     // The far end of a list being filed, found by one walk: the worker that
     // filed a part of a walk finds it while the records are in its cache, and
     // append() then joins the part without walking it (on the main thread a
@@ -87,7 +83,9 @@ public:
         Difference* first_ = nullptr;
     };
     Tail tail() const;
-    // append(later), where `laterTail` is later's tail() unchanged since.
+    // Takes every record of `later` as if each had been filed here after the
+    // records filed so far, in the order they were filed there; `laterTail`
+    // is later's tail() unchanged since.
     void append(DifferenceCollection& later, Tail laterTail);
     // Destroys the records `doomed` answers true for; the rest keep their order.
     template <typename Pred>
@@ -248,7 +246,6 @@ protected:
 private:
     friend class DifferenceCollection;
     friend void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
-    friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
     friend void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
                                   DifferenceCollection::Tail laterTail);
     friend void eraseDifferences(DifferenceGroup& group,
@@ -306,9 +303,8 @@ private:
 // (a property that did not change) files nothing.
 void addDifference(DifferenceGroup& group, std::unique_ptr<Difference> record);
 void addDifference(DifferenceList& list, std::unique_ptr<Difference> record);
-// Moves the records below `later` to the end of those below `group`.
-void appendDifferences(DifferenceGroup& group, DifferenceGroup& later);
-// The same, `laterTail` being later.children().tail() unchanged since.
+// Moves the records below `later` to the end of those below `group`,
+// `laterTail` being later.children().tail() unchanged since.
 void appendDifferences(DifferenceGroup& group, DifferenceGroup& later,
                        DifferenceCollection::Tail laterTail);
 // Destroys the records directly below `group` that are among `doomed`.

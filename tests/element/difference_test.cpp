@@ -186,8 +186,7 @@ TEST(Difference, FilingAfterAReadKeepsReportOrderAndMarks) {
 }
 
 // Records appended from another group count as filed after the group's own,
-// whether either list has been read (and put in key order) or not, and whether
-// the appended list's tail was found beforehand or not.
+// whether either list has been read (and put in key order) or not.
 TEST(Difference, AppendedRecordsCountAsFiledAfterTheGroupsOwn) {
     Subject root(kCategory, "root");
     Subject a(kClass, "a");
@@ -195,36 +194,29 @@ TEST(Difference, AppendedRecordsCountAsFiledAfterTheGroupsOwn) {
     Subject c(kClass, "c");
     Subject d(kClass, "d");
     for (const bool readFirst : {false, true}) {
-        for (const bool tailFirst : {false, true}) {
-            SCOPED_TRACE(std::string(readFirst ? "both lists read before" : "neither list read") +
-                         (tailFirst ? ", the tail found first" : ""));
-            ElementChanged group(root);
-            ElementChanged later(root);
-            addDifference(group, std::make_unique<ElementChanged>(a));
-            addDifference(group, std::make_unique<ElementDeleted>(b));
-            addDifference(later, std::make_unique<ElementChanged>(c));
-            addDifference(later, std::make_unique<ElementDeleted>(d));
-            addDifference(later, std::make_unique<ElementDeleted>(c));
-            if (readFirst) {
-                (void)group.children().begin();
-                (void)later.children().begin();
-            }
-            if (tailFirst) {
-                appendDifferences(group, later, later.children().tail());
-            } else {
-                appendDifferences(group, later);
-            }
-            EXPECT_TRUE(later.children().empty());
-            EXPECT_EQ(group.children().lastFiled()->subject(), &c);
-            EXPECT_EQ(keysAndNames(group.children()),
-                      (std::vector<std::string>{"Class1 b", "Class1 d", "Class1 c", "Class4 a", "Class4 c"}));
-            // An empty list appends nothing, and what is filed next comes last.
-            ElementChanged none(root);
-            appendDifferences(group, none, none.children().tail());
-            addDifference(group, std::make_unique<ElementDeleted>(a));
-            EXPECT_EQ(group.children().lastFiled()->subject(), &a);
-            EXPECT_EQ(childCount(group), 6u);
+        SCOPED_TRACE(readFirst ? "both lists read before" : "neither list read");
+        ElementChanged group(root);
+        ElementChanged later(root);
+        addDifference(group, std::make_unique<ElementChanged>(a));
+        addDifference(group, std::make_unique<ElementDeleted>(b));
+        addDifference(later, std::make_unique<ElementChanged>(c));
+        addDifference(later, std::make_unique<ElementDeleted>(d));
+        addDifference(later, std::make_unique<ElementDeleted>(c));
+        if (readFirst) {
+            (void)group.children().begin();
+            (void)later.children().begin();
         }
+        appendDifferences(group, later, later.children().tail());
+        EXPECT_TRUE(later.children().empty());
+        EXPECT_EQ(group.children().lastFiled()->subject(), &c);
+        EXPECT_EQ(keysAndNames(group.children()),
+                  (std::vector<std::string>{"Class1 b", "Class1 d", "Class1 c", "Class4 a", "Class4 c"}));
+        // An empty list appends nothing, and what is filed next comes last.
+        ElementChanged none(root);
+        appendDifferences(group, none, none.children().tail());
+        addDifference(group, std::make_unique<ElementDeleted>(a));
+        EXPECT_EQ(group.children().lastFiled()->subject(), &a);
+        EXPECT_EQ(childCount(group), 6u);
     }
 }
 
