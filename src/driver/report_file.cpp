@@ -31,7 +31,7 @@ std::optional<fs::path> followLinks(fs::path path) {
 }  // namespace
 
 ReportFile::~ReportFile() {
-    if (releasing_.joinable()) releasing_.join();
+    endRelease();
     if (!temporary_) return;
     output_.finish();
     file_.close();
@@ -91,9 +91,13 @@ void ReportFile::releaseReplaced() {
     }
 }
 
+void ReportFile::endRelease() {
+    if (releasing_.joinable()) releasing_.join();
+}
+
 bool ReportFile::commit() {
     output_.finish();
-    if (releasing_.joinable()) releasing_.join();
+    endRelease();
     file_.flush();
     bool written = !stream_.fail() && !file_.fail();
     file_.close();
@@ -111,7 +115,7 @@ bool ReportFile::commit() {
 
 void ReportFile::abandon() {
     output_.finish();
-    if (releasing_.joinable()) releasing_.join();
+    endRelease();
     file_.close();
     if (!temporary_) return;
     std::error_code ignored;

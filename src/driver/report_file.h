@@ -51,6 +51,8 @@ public:
 
 private:
     bool openBeside(const std::filesystem::path& target, const std::filesystem::file_status& status);
+    // Waits for releaseReplaced()'s thread, if one runs.
+    void endRelease();
 
     std::ofstream file_;
     // Of the file written beside the target; set before the first byte.
