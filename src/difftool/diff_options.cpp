@@ -45,7 +45,7 @@ constexpr std::array<KnownOption, 14> kOptions{{
     {"output", 'o', Argument::kRequired, OptionId::kOutput, "FILE",
      "write to FILE instead of standard output (-)"},
     {"git", 0, Argument::kNone, OptionId::kGit, "",
-     "take git's external diff arguments (1, 7 or 9) and exit 0"},
+     "git's external diff arguments (1, 7 or 9) follow it; exit 0"},
     {"help", 'h', Argument::kNone, OptionId::kHelp, "", "show this help and exit"},
     {"version", 'V', Argument::kNone, OptionId::kVersion, "", "show the version and exit"},
 }};
@@ -206,7 +206,12 @@ bool Parser::checkOperands() {
     const std::size_t count = operands.size();
     if (result_.settings.git) {
         if (count == 1 || count == 7 || count == 9) return true;
-        return fail("--git takes git's 1, 7 or 9 external diff arguments, not " + std::to_string(count));
+        std::string text = "--git takes git's 1, 7 or 9 external diff arguments, not " + std::to_string(count);
+        // An option written after --git in the configured command.
+        for (const std::string& operand : operands) {
+            if (operand.starts_with('-')) return fail(text + " (options go before --git)");
+        }
+        return fail(std::move(text));
     }
     if (count == 0) return fail("missing operands OLD and NEW");
     if (count == 1) return fail("missing operand after " + singleQuoted(operands[0]));
@@ -233,6 +238,9 @@ DiffCommandLine parseDiffCommandLine(const std::vector<std::string>& arguments) 
         const bool go = argument[1] == '-' ? parser.longOption(argument.substr(2), arguments, i)
                                            : parser.shortOptions(argument.substr(1), arguments, i);
         if (!go) return result;
+        // git appends its arguments to the configured command, and a path may
+        // begin with a dash: after --git, nothing is an option.
+        optionsEnded = result.settings.git;
     }
     parser.checkOperands();
     return result;
@@ -241,9 +249,13 @@ DiffCommandLine parseDiffCommandLine(const std::vector<std::string>& arguments) 
 std::string diffHelpText() {
     std::string text =
         "Usage: kelvane-diff [OPTION]... OLD NEW\n"
-        "       kelvane-diff --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE [NEW-PATH INFO]\n"
+        "       kelvane-diff [OPTION]... --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE [NEW-PATH INFO]\n"
+        "       kelvane-diff [OPTION]... --git PATH\n"
         "Compare two Tarvo design models and report how NEW differs from OLD.\n"
         "/dev/null as OLD or NEW is an empty model.\n"
+        "\n"
+        "A long option's value follows '=' or is the next argument; an optional value,\n"
+        "shown in brackets, follows '=' only. Every argument after --git is git's.\n"
         "\n";
     constexpr std::size_t kHelpColumn = 30;
     for (const KnownOption& option : kOptions) {

@@ -1,7 +1,7 @@
 // kelvane-diff's command line, GNU style: long options with "=" or a separate
 // argument (and unambiguous abbreviations), short options that may be
 // grouped, "--" before operands that begin with a dash, options and operands
-// in any order.
+// in any order; every argument after --git is an operand.
 #pragma once
 
 #include <string>

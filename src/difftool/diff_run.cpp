@@ -11,6 +11,7 @@
 #include "difftool/diff_messages.h"
 #include "difftool/diff_stat.h"
 #include "difftool/git_call.h"
+#include "difftool/git_json.h"
 #include "difftool/json_report.h"
 #include "difftool/json_writer.h"
 #include "difftool/prefixed_lines.h"
@@ -82,7 +83,10 @@ private:
     bool compare(const Side& oldSide, const Side& newSide);
     bool refuseOutputAmong(const Side& oldSide, const Side& newSide);
     ReadOptions readOptions(const PathMap& pathMap, PrefixedLines& messages, std::string& unitIsReport) const;
-    void fail(std::string text) { failure_ += std::string(kDiffProgramName) + ": " + text + "\n"; }
+    void fail(std::string text) {
+        failure_ += std::string(kDiffProgramName) + ": " + text + "\n";
+        error_ = std::move(text);
+    }
 
     std::string unitNote(const Side& oldSide, const Side& newSide) const;
     // Header lines, each with its line end; bold in colour.
@@ -106,7 +110,11 @@ private:
     RunModels models_{ModelRelease::kAtExit};
     DifferenceList& differences_ = *models_.differences;
     bool identical_ = false;
+    // The text shown in place of the report, and its parts for JSON: the
+    // readers' lines and the sentence that ends it.
     std::string failure_;
+    std::string messages_;
+    std::string error_;
 };
 
 ReadOptions DiffRun::readOptions(const PathMap& pathMap, PrefixedLines& messages,
@@ -162,7 +170,8 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
         else
             oldRead.cancel();
     }
-    failure_ += oldMessages.text() + newMessages.text();
+    messages_ = oldMessages.text() + newMessages.text();
+    failure_ += messages_;
     for (const std::string* unit : {&oldUnitIsReport, &newUnitIsReport}) {
         if (!unit->empty()) {
             fail("output file " + singleQuoted(settings_.output) + " is the unit file " + singleQuoted(*unit));
@@ -305,9 +314,14 @@ int DiffRun::runPlain() {
 int DiffRun::runGit() {
     const GitCall call = gitCallOf(settings_.operands);
     std::ostream& out = *out_;
+    const bool json = settings_.format == DiffFormat::kJson;
     if (call.unmerged) {
-        if (!settings_.quiet) out << header(call.header());
-        return finish(kDiffIdentical, !settings_.quiet);
+        if (settings_.quiet) return finish(kDiffIdentical, false);
+        if (json)
+            writeUnmergedJson(out, call.oldName(), call.newName());
+        else
+            out << header(call.header());
+        return finish(kDiffIdentical, true);
     }
     const Side oldSide{call.oldFile, call.oldName()};
     const Side newSide{call.newFile, call.newName()};
@@ -317,8 +331,10 @@ int DiffRun::runGit() {
     if (compared) {
         if (const std::string note = unitNote(oldSide, newSide); !note.empty()) lines += note + "\n";
     }
-    if (settings_.format == DiffFormat::kJson && compared) {
+    if (json && compared) {
         writeJson(out, oldSide, newSide);
+    } else if (json) {
+        writeFailedJson(out, oldSide.name, newSide.name, error_, messages_);
     } else {
         out << header(lines);
         if (compared)

@@ -1,6 +1,7 @@
 // kelvane-diff as git's diff driver for *.tarvo, in a real repository of its
 // own: a change, a rename with a change and a deletion through git diff, git
-// log -p and git show, and an unmerged path in a conflicting merge.
+// log -p and git show, paths that look like options, and an unmerged path in
+// a conflicting merge, as text and as JSON.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +16,12 @@ namespace {
 // reads no configuration of the machine or the user.
 class Repository : public Sandbox {
 public:
-    Repository() {
+    // `options` go before --git in the configured command.
+    explicit Repository(const std::string& options = "") {
         git({"init", "-q", "-b", "main"});
         git({"config", "user.name", "Test"});
         git({"config", "user.email", "test@example.com"});
-        git({"config", "diff.kelvane.command", std::string(KELVANE_DIFF_BINARY) + " --git"});
+        git({"config", "diff.kelvane.command", std::string(KELVANE_DIFF_BINARY) + " " + options + "--git"});
         write(".gitattributes", "*.tarvo diff=kelvane\n");
     }
 
@@ -112,8 +114,25 @@ TEST(DiffGitCli, ReportsOfChangeRenameAndDeletion) {
               "   Class \"Order\" (Public) Added\n");
 }
 
-TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
+// git passes the path as it is, after the options of the configured command.
+TEST(DiffGitCli, APathThatLooksLikeAnOptionIsAPath) {
     Repository repo;
+    const std::string names[] = {"--units.tarvo", "-x.tarvo", "z.tarvo"};
+    for (const std::string& name : names) repo.write(name, testData("cli/order_reference.tarvo"));
+    repo.commit("first");
+    for (const std::string& name : names) repo.write(name, testData("cli/order_input.tarvo"));
+
+    const RunResult worktree = repo.git({"diff"});
+    EXPECT_EQ(worktree.status, 0) << worktree.err;
+    std::string expected;
+    for (const std::string& name : names)
+        expected += "diff --kelvane a/" + name + " b/" + name + "\nindex HASH..HASH 100644\n" + kChange;
+    EXPECT_EQ(normalised(worktree.out), expected);
+}
+
+// A merge of main and side that conflicts in model.tarvo, with other.tarvo
+// changed on main only.
+void mergeWithConflict(const Repository& repo) {
     repo.write("model.tarvo", testData("cli/order_reference.tarvo"));
     repo.write("other.tarvo", testData("cli/order_reference.tarvo"));
     repo.commit("first");
@@ -125,6 +144,11 @@ TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
     repo.write("other.tarvo", testData("cli/order_input.tarvo"));
     repo.commit("main");
     ASSERT_NE(repo.git({"merge", "-q", "side"}).status, 0);
+}
+
+TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
+    Repository repo;
+    mergeWithConflict(repo);
 
     // The unmerged path, then the next path.
     const RunResult staged = repo.git({"diff", "--cached", "HEAD~1"});
@@ -142,6 +166,45 @@ TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
     EXPECT_NE(worktree.out.find("b/model.tarvo: Parser cannot continue: Syntax error"), std::string::npos)
         << worktree.out;
     EXPECT_NE(worktree.out.find("kelvane-diff: cannot read model 'b/model.tarvo'\n"), std::string::npos);
+}
+
+// With JSON, each path is one document under the schema, one a line: a path
+// with nothing to compare too.
+TEST(DiffGitCli, EveryPathIsAJsonDocument) {
+    Repository repo("--format=json ");
+    mergeWithConflict(repo);
+    const std::string checker = std::string(KELVANE_CLI_SCRIPTS) + "/check_diff_json.py";
+    const std::string schema = std::string(KELVANE_DOCS) + "/kelvane-diff.schema.json";
+    struct Case {
+        const char* title;
+        std::vector<std::string> args;
+        // The start of each document, in order.
+        std::vector<std::string> documents;
+    };
+    const Case cases[] = {
+        {"unmerged, then a change", {"diff", "--cached", "HEAD~1"},
+         {R"({"format":"kelvane-diff/1","old":{"path":"a/model.tarvo"},"new":{"path":"b/model.tarvo"},"unmerged":true})",
+          R"({"format":"kelvane-diff/1","old":{"path":"a/other.tarvo","unreadUnits":0},"new":{"path":"b/other.tarvo","unreadUnits":0},"identical":false,"differences":[)"}},
+        {"conflict markers", {"diff", "HEAD", "--", "model.tarvo"},
+         {R"({"format":"kelvane-diff/1","old":{"path":"a/model.tarvo"},"new":{"path":"b/model.tarvo"},)"
+          R"("error":"cannot read model 'b/model.tarvo'","messages":["b/model.tarvo: Parser cannot continue: Syntax error near line #)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const RunResult run = repo.git(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(run.out.substr(at, end - at));
+        ASSERT_EQ(lines.size(), c.documents.size()) << run.out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind(c.documents[i], 0), 0u) << lines[i];
+            repo.write("document.json", lines[i]);
+            const RunResult checked = repo.runProgram("/usr/bin/python3", {checker, schema, "document.json"});
+            if (checked.status == 77) GTEST_SKIP() << "python3-jsonschema is not installed";
+            EXPECT_EQ(checked.status, 0) << checked.err;
+        }
+    }
 }
 
 }  // namespace

@@ -62,6 +62,37 @@ TEST(DiffOptions, DoubleDashEndsOptionsAndALoneDashIsAnOperand) {
     EXPECT_EQ(line.settings.operands, (std::vector<std::string>{"-q", "-"}));
 }
 
+// git appends its arguments to the configured command; a path of the
+// repository may look like an option.
+TEST(DiffOptions, EveryArgumentAfterGitIsAnOperand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> operands;
+        bool quiet, units;
+    };
+    const std::vector<std::string> seven{"-x.tarvo", "/tmp/x", "1234567", "100644", "-x.tarvo", "89abcde", "100644"};
+    std::vector<std::string> sevenAfterOptions{"-q", "--units", "--git"};
+    sevenAfterOptions.insert(sevenAfterOptions.end(), seven.begin(), seven.end());
+    const Case cases[] = {
+        {{"--git", "-x.tarvo"}, {"-x.tarvo"}, false, false},
+        {{"--git", "--units.tarvo"}, {"--units.tarvo"}, false, false},
+        {{"--git", "-q"}, {"-q"}, false, false},
+        {{"--git", "--"}, {"--"}, false, false},
+        {{"--git", "--help"}, {"--help"}, false, false},
+        {{"--gi", "-o.tarvo"}, {"-o.tarvo"}, false, false},
+        {sevenAfterOptions, seven, true, true},
+    };
+    for (const Case& c : cases) {
+        const DiffCommandLine line = parseDiffCommandLine(c.arguments);
+        ASSERT_EQ(line.action, Action::kRun) << c.arguments.at(1) << ": " << line.error;
+        EXPECT_TRUE(line.settings.git);
+        EXPECT_EQ(line.settings.operands, c.operands);
+        EXPECT_EQ(line.settings.quiet, c.quiet);
+        EXPECT_EQ(line.settings.loadUnits, c.units);
+        EXPECT_EQ(line.settings.output, "-");
+    }
+}
+
 TEST(DiffOptions, HelpAndVersionStopTheWalk) {
     EXPECT_EQ(parseDiffCommandLine({"--help", "--bogus"}).action, Action::kHelp);
     EXPECT_EQ(parseDiffCommandLine({"-h"}).action, Action::kHelp);
@@ -93,6 +124,8 @@ TEST(DiffOptions, ErrorsSayWhatIsWrong) {
         {{"a"}, "missing operand after 'a'"},
         {{"a", "b", "c"}, "extra operand 'c'"},
         {{"--git", "a", "b"}, "--git takes git's 1, 7 or 9 external diff arguments, not 2"},
+        {{"--git", "--units", "m.tarvo", "/tmp/m", "1234567", "100644", "m.tarvo", "89abcde", "100644"},
+         "--git takes git's 1, 7 or 9 external diff arguments, not 8 (options go before --git)"},
     };
     for (const Case& c : cases) {
         const DiffCommandLine line = parseDiffCommandLine(c.arguments);
