@@ -288,7 +288,7 @@ std::string diffHelpText() {
     text +=
         "\n"
         "Exit status: 0 if the models are identical, 1 if they differ, 2 if trouble\n"
-        "(with --git: 0 unless the arguments are wrong).\n";
+        "(with --git: 0 unless the arguments are wrong or the output cannot be written).\n";
     return text;
 }
 

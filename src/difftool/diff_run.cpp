@@ -282,7 +282,9 @@ int DiffRun::finish(int status, bool keepOutput) {
         else
             file_->abandon();
     } else {
-        written = static_cast<bool>(out_->flush());
+        // Nothing meant to be shown needs an output that takes it (-q with
+        // standard output closed).
+        written = static_cast<bool>(out_->flush()) || !keepOutput;
     }
     if (written) return status;
     err_ << kDiffProgramName << ": cannot write output " << singleQuoted(settings_.output) << '\n';

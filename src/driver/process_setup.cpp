@@ -25,9 +25,10 @@ void growHeapsInLargeSteps() {
 
 }  // namespace
 
-void prepareProcess() {
-    openClosedStandardDescriptors();
+ClosedStandardDescriptors prepareProcess() {
+    const ClosedStandardDescriptors closed = openClosedStandardDescriptors();
     growHeapsInLargeSteps();
+    return closed;
 }
 
 }  // namespace kelvane

@@ -26,10 +26,17 @@ std::optional<FileIdentity> fileIdentity(const std::string& path);
 // it cannot be examined.
 std::optional<FileIdentity> descriptorIdentity(int descriptor);
 
+// Which of the standard input, output and error were closed.
+struct ClosedStandardDescriptors {
+    bool input = false;
+    bool output = false;
+    bool error = false;
+};
+
 // Opens the standard input, output and error onto the null device where they
 // are closed, so that no file opened later takes their place and receives
-// what is meant for them.
-void openClosedStandardDescriptors();
+// what is meant for them; says which ones were closed.
+ClosedStandardDescriptors openClosedStandardDescriptors();
 
 // True for a link the system makes up for an open descriptor (such as
 // /dev/stdout or /dev/fd/1): it names whatever the descriptor is, not a file

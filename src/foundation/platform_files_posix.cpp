@@ -36,9 +36,11 @@ std::optional<FileIdentity> descriptorIdentity(int descriptor) {
     return identityOf(status);
 }
 
-void openClosedStandardDescriptors() {
+ClosedStandardDescriptors openClosedStandardDescriptors() {
+    ClosedStandardDescriptors closed;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        (descriptor == 0 ? closed.input : descriptor == 1 ? closed.output : closed.error) = true;
         // The lowest free descriptor: this one, as those below it are open by now.
         const int opened = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
         if (opened > descriptor) {
@@ -46,6 +48,7 @@ void openClosedStandardDescriptors() {
             close(opened);
         }
     }
+    return closed;
 }
 
 bool isDescriptorLink(const std::filesystem::path& link) {

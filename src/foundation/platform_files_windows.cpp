@@ -48,17 +48,20 @@ std::optional<FileIdentity> descriptorIdentity(int descriptor) {
     return handleIdentity(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
 }
 
-void openClosedStandardDescriptors() {
+ClosedStandardDescriptors openClosedStandardDescriptors() {
+    ClosedStandardDescriptors closed;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         // -2: the descriptor exists but has no stream, as in a process started without one.
         const intptr_t handle = _get_osfhandle(descriptor);
         if (handle != -1 && handle != -2) continue;
+        (descriptor == 0 ? closed.input : descriptor == 1 ? closed.output : closed.error) = true;
         const int opened = _open("NUL", descriptor == 0 ? _O_RDONLY : _O_WRONLY);
         if (opened >= 0 && opened != descriptor) {
             _dup2(opened, descriptor);
             _close(opened);
         }
     }
+    return closed;
 }
 
 bool isDescriptorLink(const std::filesystem::path&) { return false; }
