@@ -9,7 +9,7 @@
 #include "reader/reader_diagnostics.h"
 #include "reader/reader_messages.h"
 #include "reader/tarvo_parser.h"
-#include "reader/text_stream.h"
+#include "reader/sparse_text.h"
 
 namespace kelvane {
 namespace {
@@ -138,7 +138,7 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = options_.pathMap.expandPath(unit.fileName());
     FileIdentity identity;
-    const std::string* text =
+    const SparseText* text =
         path.tooLong ? nullptr : unitTexts_.textOf(path.text.str(), &identity);
     if (text == nullptr) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
@@ -153,7 +153,7 @@ bool TarvoReader::loadUnit(Category& unit) {
     }
     *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
     scanner_.reset();
-    unitFile_ = std::make_unique<TextStream>(*text);
+    unitFile_ = std::make_unique<SparseTextStream>(*text);
     setUnitMode(true);
     const int result = parse(*unitFile_);
     setUnitMode(false);

@@ -1,12 +1,15 @@
 // Reading a file that a model names, which is outside data: only a regular
-// file is read, and finding out never blocks (a FIFO nobody writes, a
-// terminal) nor reads without end (/dev/zero).
+// file is read, finding out never blocks (a FIFO nobody writes, a terminal),
+// and no read goes on without end (/dev/zero) or past the size the file had
+// when it was opened (/proc/self/pagemap, of size 0).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "foundation/platform_files.h"
+#include "reader/sparse_text.h"
 
 namespace kelvane {
 
@@ -23,15 +26,19 @@ public:
     ~RegularFile();
 
     const FileIdentity& identity() const { return identity_; }
-    // The whole content; a read error ends it there, as an error ends the
-    // input of the scanner.
-    std::string readAll();
+    // Appends the whole content to `text`, chunk by chunk; a read error ends
+    // it there, as an error ends the input of the scanner. False, the read
+    // stopped, when the file yields more than the size it had when opened:
+    // what says it is that small and gives more may give without end.
+    bool readAll(SparseText& text);
 
 private:
-    RegularFile(int descriptor, FileIdentity identity) : descriptor_(descriptor), identity_(identity) {}
+    RegularFile(int descriptor, FileIdentity identity, std::uint64_t size)
+        : descriptor_(descriptor), identity_(identity), size_(size) {}
 
     int descriptor_;
     FileIdentity identity_;
+    std::uint64_t size_;
 };
 
 }  // namespace kelvane

@@ -18,7 +18,7 @@ std::optional<RegularFile> RegularFile::open(const std::string& path) {
     }
     const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev),
                                 static_cast<std::uint64_t>(status.st_ino)};
-    return RegularFile(descriptor, identity);
+    return RegularFile(descriptor, identity, static_cast<std::uint64_t>(status.st_size));
 }
 
 }  // namespace kelvane

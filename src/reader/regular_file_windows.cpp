@@ -13,11 +13,12 @@ std::optional<RegularFile> RegularFile::open(const std::string& path) {
     if (descriptor < 0) return std::nullopt;
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     const std::optional<FileIdentity> identity = descriptorIdentity(descriptor);
-    if (GetFileType(handle) != FILE_TYPE_DISK || !identity) {
+    LARGE_INTEGER size{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !identity || !GetFileSizeEx(handle, &size)) {
         ::_close(descriptor);
         return std::nullopt;
     }
-    return RegularFile(descriptor, *identity);
+    return RegularFile(descriptor, *identity, static_cast<std::uint64_t>(size.QuadPart));
 }
 
 }  // namespace kelvane

@@ -1,7 +1,7 @@
 // The unit files of one read: each file's text read once however many unit
-// categories name it, and a bound on how much unit text is parsed in all, so
-// that a file named by thousands of categories cannot keep a run busy for
-// minutes.
+// categories name it, held without its long runs of NUL bytes, and a bound on
+// how much unit text is parsed in all, so that a file named by thousands of
+// categories cannot keep a run busy for minutes.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reader/regular_file.h"
+#include "reader/sparse_text.h"
 
 namespace kelvane {
 
@@ -28,19 +29,20 @@ public:
     static constexpr std::uint64_t kSetUpBytes = 4096;
 
     // The text of the regular file at `path`, read from the file only the
-    // first time that file is met; null when it cannot be opened or is no
-    // regular file. The text lives as long as this object. `identity`, when
-    // given, receives the identity of the file opened.
-    const std::string* textOf(const std::string& path, FileIdentity* identity = nullptr);
-    // Counts one parse of `text`; false, counting nothing, when that would
-    // pass the bound.
-    bool chargeParse(const std::string& text);
+    // first time that file is met; null when it cannot be opened, is no
+    // regular file or yields more than its size. The text lives as long as
+    // this object. `identity`, when given, receives the identity of the file
+    // opened.
+    const SparseText* textOf(const std::string& path, FileIdentity* identity = nullptr);
+    // Counts one parse of `text`, by the bytes it stands for; false, counting
+    // nothing, when that would pass the bound.
+    bool chargeParse(const SparseText& text);
     // Forgets every file (a new read begins).
     void clear();
 
 private:
     // By identity, so that two paths to one file read it once and count once.
-    std::map<FileIdentity, std::string> texts_;
+    std::map<FileIdentity, SparseText> texts_;
     std::uint64_t distinctBytes_ = 0;
     std::uint64_t parsedBytes_ = 0;
 };

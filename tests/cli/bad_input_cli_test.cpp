@@ -170,9 +170,10 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
 }
 
 // A path inside a model is outside data: only a regular file is read as a
-// unit. Each of these once blocked the run or read without end; the watchdog
-// turns a return of that into a failure rather than a hung suite.
-TEST(BadInputCli, UnitPathsNamingNoRegularFileCannotBeOpened) {
+// unit, and only up to its size. Each of these once blocked the run or read
+// without end; the watchdog turns a return of that into a failure rather than
+// a hung suite.
+TEST(BadInputCli, UnitPathsThatBlockOrNeverEndCannotBeOpened) {
     struct Case {
         const char* title;
         std::string path;
@@ -185,6 +186,10 @@ TEST(BadInputCli, UnitPathsNamingNoRegularFileCannotBeOpened) {
                                {"endless device", "/dev/zero", ""},
                                // The run itself holds the writing end, so no end of file ever comes.
                                {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
+                               // A regular file of size 0 that gives 256 GiB; the limit stops a
+                               // run that would hold them before it takes the machine's memory.
+                               {"pseudo-file larger than its size", "/proc/self/pagemap",
+                                kSanitized ? "" : "ulimit -v 2000000"},
                            };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -23,6 +23,27 @@ inline constexpr bool kWindowsPrograms = false;
 #define KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(why) \
     if (::kelvane::cli::kWindowsPrograms) GTEST_SKIP() << (why)
 
+// The sanitizers reserve far more address space than any limit set with
+// `ulimit -v` allows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KELVANE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KELVANE_SANITIZED 1
+#endif
+#endif
+#ifdef KELVANE_SANITIZED
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// Leaves out a test that runs the programs under `ulimit -v`.
+#define KELVANE_SKIP_FOR_MEMORY_LIMITS()                                                          \
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("ulimit -v would limit Wine, which reserves more than the " \
+                                      "limit itself");                                            \
+    if (::kelvane::cli::kSanitized) GTEST_SKIP() << "the sanitizers cannot run under an address-space limit"
+
 struct RunResult {
     int status = -1;
     std::string out;

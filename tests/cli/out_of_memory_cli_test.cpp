@@ -1,21 +1,16 @@
 // Running out of memory is a failed run with its notice and status 2, never an
-// abort: a model too big for a lowered address-space limit, on either side.
+// abort: a model too big for a lowered address-space limit, on either side;
+// and what costs no memory in a model file costs none in a unit file.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "cli/cli_support.h"
 #include "support/program_texts.h"
-
-// The sanitizers reserve far more address space than any limit here allows.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KELVANE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KELVANE_SANITIZED 1
-#endif
-#endif
 
 namespace kelvane::cli {
 namespace {
@@ -34,11 +29,7 @@ std::string modelOf(int classes) {
 }
 
 TEST(OutOfMemoryCli, AModelTooBigIsAFailedReadOnEitherSide) {
-    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(
-        "ulimit -v would limit Wine, which reserves more than the limit itself");
-#ifdef KELVANE_SANITIZED
-    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
-#endif
+    KELVANE_SKIP_FOR_MEMORY_LIMITS();
     Sandbox box;
     box.write("small.tarvo", modelOf(1));
     box.write("big.tarvo", modelOf(kBigClasses));
@@ -69,6 +60,39 @@ TEST(OutOfMemoryCli, AModelTooBigIsAFailedReadOnEitherSide) {
         EXPECT_EQ(shown.err, "*** Out of memory: the model does not fit\n[Error] " +
                                  std::string(c.failedRead) + "\n" + test::kFinished);
     }
+}
+
+// A gigabyte of NULs in a string (a hole: the file takes a few kilobytes on
+// disk) is read through in a model file; as the text of a unit file it was
+// once held whole, twice over while it grew.
+TEST(OutOfMemoryCli, AHoleInAUnitFileCostsNoMoreThanInTheModelFile) {
+    KELVANE_SKIP_FOR_MEMORY_LIMITS();
+    constexpr std::uintmax_t kHole = std::uintmax_t{1} << 30;
+    Sandbox box;
+    const auto withHole = [&](const std::string& name, const std::string& head, const std::string& tail) {
+        box.write(name, head);
+        std::filesystem::resize_file(box.dir() / name, head.size() + kHole);
+        std::ofstream(box.dir() / name, std::ios::binary | std::ios::app) << tail;
+    };
+    const std::string header = "(object Tarvo version 40)\n";
+    const std::string category = "(object Class_Category \"Loans\" documentation \"kept";
+    withHole("hole.unit", header + category, "\")\n");
+    withHole("inline.tarvo",
+             header + "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                      "logical_models (list unit_reference_list " + category,
+             "\"))))\n");
+    box.write("unit.tarvo", header +
+                                "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                                "logical_models (list unit_reference_list (object Class_Category \"Loans\" "
+                                "is_unit TRUE file_name \"hole.unit\"))))\n");
+
+    const RunResult diff = box.runProgram(KELVANE_DIFF_BINARY, {"--units", "unit.tarvo", "inline.tarvo"}, kMemoryLimit);
+    EXPECT_EQ(diff.status, 0);
+    EXPECT_EQ(diff.out, "kelvane-diff unit.tarvo inline.tarvo\nModels are identical\n");
+    EXPECT_EQ(diff.err, "unit.tarvo: [Unit: hole.unit]\n");
+    const RunResult run = box.run({"-B", "-d", "inline.tarvo", "unit.tarvo"}, kMemoryLimit);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "[Unit: hole.unit]\n");
 }
 
 }  // namespace

@@ -199,6 +199,62 @@ TEST(UnitLoading, ASyntaxErrorInAUnitFailsTheWholeRead) {
     EXPECT_EQ(run.messages, "Parser cannot continue: Syntax error near line #5\n");
 }
 
+// A unit file's NUL bytes reach the scanner as the file holds them, however
+// long their runs: outside a string each is a token of its own (one may stand
+// as a property's name, two may not), they count towards the length of a
+// comment or text line, and a string or text keeps only what comes before its
+// first NUL. Each body reads alike as a unit file and inside the model file,
+// its lines numbered alike.
+TEST(UnitLoading, NulRunsInAUnitFileReadAsInAModelFile) {
+    const auto nuls = [](std::size_t count) { return std::string(count, '\0'); };
+    const std::size_t kTooLong = TarvoLexer::kMaxLineLength + 1;
+    // Lines are counted from 0, the body's first line being line 1.
+    const auto syntaxError = [](int line) {
+        return "Parser cannot continue: Syntax error near line #" + std::to_string(line) + "\n";
+    };
+    struct Case {
+        const char* title;
+        std::string body;
+        // The parser's message; none when the file reads.
+        std::string message;
+        std::string documentation;
+    };
+    const Case cases[] = {
+        {"one NUL as a property's name", nuls(1) + " \"value\"", "", ""},
+        {"a run of them", nuls(1000) + " \"value\"", syntaxError(1), ""},
+        {"a run in a string", "documentation \"kept" + nuls(1000) + "dropped\n\n\"\n", "", "kept"},
+        {"a run across the scanner's chunks in a string, a syntax error after it",
+         "documentation \"kept\n" + nuls(3 * ByteSource::kDefaultChunkSize + 5) + "\n\"\n\n(", syntaxError(5), ""},
+        {"a comment of NULs", "\n#" + nuls(1000) + "\ndocumentation \"doc\"", "", "doc"},
+        {"a comment of NULs too long for a line", "\n#" + nuls(kTooLong) + "\n", syntaxError(2), ""},
+        {"a text line with NULs", "documentation\n|kept" + nuls(1000) + "dropped\n|more\n", "", "kept"},
+        {"a text line of NULs too long for a line", "documentation\n|" + nuls(kTooLong) + "\n", syntaxError(2), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // The body begins on the file's second line either way.
+        const std::string header = "(object Tarvo version 40)\n";
+        Design inModel;
+        const ReadRun model =
+            readText(inModel, header + "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                                       "logical_models (list unit_reference_list (object Class_Category \"Loans\" " +
+                                       c.body + "))))\n");
+        UnitFolder folder;
+        const std::string unit = folder.write("loans.unit", header + "(object Class_Category \"Loans\" " + c.body + ")\n");
+        const std::string notice = "[Unit: " + unit + "]\n";
+        Design inUnit;
+        const ReadRun loaded = readText(inUnit, modelWith(unitCategory("Loans", storedIn(unit))), loadingUnits());
+        EXPECT_EQ(loaded.messages, c.message);
+        EXPECT_EQ(loaded.ok, c.message.empty()) << loaded.errors;
+        EXPECT_EQ(loaded.messages, model.messages);
+        EXPECT_EQ(loaded.errors, notice + model.errors);
+        EXPECT_EQ(loaded.ok, model.ok);
+        if (!loaded.ok) continue;
+        EXPECT_EQ(inUnit.lookupCategory("Loans")->getDocumentation().str(), c.documentation);
+        EXPECT_EQ(inModel.lookupCategory("Loans")->getDocumentation().str(), c.documentation);
+    }
+}
+
 TEST(UnitLoading, UnitsNamingTheirOwnFileOrTheMainFileEnd) {
     Design design;
     ReadRun run = readFixture(design, "units/self_main.tarvo", loadingUnits());
