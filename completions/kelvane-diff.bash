@@ -33,7 +33,7 @@ _kelvane_diff()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-u --units --old-path-map= --new-path-map= -n --skip-diagrams
-            --scope= --format= --stat --report --color --color= -q --quiet -o --output= --git
+            --scope= --format= --stat --report --color --color= -q --quiet -v --verbose -o --output= --git
             -h --help -V --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return

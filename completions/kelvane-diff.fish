@@ -15,6 +15,7 @@ complete -c kelvane-diff -l stat -d 'Counts per element kind instead of the repo
 complete -c kelvane-diff -l report -d 'With --stat: the report, then the counts'
 complete -c kelvane-diff -l color -f -a 'auto always never' -d 'Colour the report'
 complete -c kelvane-diff -s q -l quiet -d 'Print nothing; the exit status tells'
+complete -c kelvane-diff -s v -l verbose -d 'Name each unit file read on standard error'
 complete -c kelvane-diff -s o -l output -r -F -d 'Write to a file instead of standard output'
 complete -c kelvane-diff -l git -d 'Take git\'s external diff arguments'
 complete -c kelvane-diff -s h -l help -d 'Show the help'

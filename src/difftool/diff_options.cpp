@@ -10,7 +10,7 @@ namespace {
 
 enum class OptionId {
     kUnits, kOldPathMap, kNewPathMap, kSkipDiagrams, kScope, kFormat, kStat, kReport,
-    kColour, kQuiet, kOutput, kGit, kHelp, kVersion,
+    kColour, kQuiet, kVerbose, kOutput, kGit, kHelp, kVersion,
 };
 
 // Whether an option takes an argument; an optional one is given only with "=".
@@ -25,7 +25,7 @@ struct KnownOption {
     std::string_view help;
 };
 
-constexpr std::array<KnownOption, 14> kOptions{{
+constexpr std::array<KnownOption, 15> kOptions{{
     {"units", 'u', Argument::kNone, OptionId::kUnits, "", "also read the unit files the models name"},
     {"old-path-map", 0, Argument::kRequired, OptionId::kOldPathMap, "NAME=VALUE",
      "$NAME in the old model's unit paths stands for VALUE (repeatable)"},
@@ -42,6 +42,8 @@ constexpr std::array<KnownOption, 14> kOptions{{
     {"color", 0, Argument::kOptional, OptionId::kColour, "WHEN",
      "colour the report: auto (default), always or never; alone: always"},
     {"quiet", 'q', Argument::kNone, OptionId::kQuiet, "", "print nothing; the exit status tells"},
+    {"verbose", 'v', Argument::kNone, OptionId::kVerbose, "",
+     "name each unit file read on standard error (not with -q)"},
     {"output", 'o', Argument::kRequired, OptionId::kOutput, "FILE",
      "write to FILE instead of standard output (-)"},
     {"git", 0, Argument::kNone, OptionId::kGit, "",
@@ -112,6 +114,7 @@ bool Parser::apply(const KnownOption& option, std::optional<std::string_view> va
         case OptionId::kStat: s.stat = true; return true;
         case OptionId::kReport: s.report = true; return true;
         case OptionId::kQuiet: s.quiet = true; return true;
+        case OptionId::kVerbose: s.verbose = true; return true;
         case OptionId::kGit: s.git = true; return true;
         case OptionId::kOutput: s.output = std::string(*value); return true;
         case OptionId::kHelp: result_.action = DiffCommandLine::Action::kHelp; return false;

@@ -127,6 +127,8 @@ ReadOptions DiffRun::readOptions(const PathMap& pathMap, PrefixedLines& messages
     options.dictionarySize = IdMap::kUnbounded;
     options.parserMessages = &messages.stream();
     options.errors = &messages.stream();
+    options.unitNotices = settings_.verbose && !settings_.quiet;
+    options.messageFile = [&messages](const std::string* unitFile) { messages.nameFile(unitFile); };
     if (file_) options.report = file_->existingFile();
     options.reportUnit = &unitIsReport;
     return options;

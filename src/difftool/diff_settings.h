@@ -22,8 +22,11 @@ struct DiffSettings {
     bool stat = false;
     bool report = false;
     ColourMode colour = ColourMode::kAuto;
-    // Nothing on standard output: the exit status alone tells.
+    // Nothing on standard output, and no unit notices: the exit status alone
+    // tells (trouble is still told on standard error).
     bool quiet = false;
+    // A notice on standard error for each unit file read, unless quiet.
+    bool verbose = false;
     // The operands are those of git's external diff call.
     bool git = false;
     // "-" is standard output.

@@ -5,9 +5,16 @@ namespace kelvane {
 PrefixedLines::PrefixedLines(std::string prefix)
     : prefix_(std::move(prefix)), buffer_(*this), stream_(&buffer_) {}
 
+void PrefixedLines::nameFile(const std::string* unitFile) {
+    inUnit_ = false;
+    if (unitFile == nullptr) return;
+    unitPrefix_ = *unitFile + ": ";
+    inUnit_ = true;
+}
+
 void PrefixedLines::append(const char* text, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (atLineStart_) text_ += prefix_;
+        if (atLineStart_) text_ += inUnit_ ? unitPrefix_ : prefix_;
         text_ += text[i];
         atLineStart_ = text[i] == '\n';
     }

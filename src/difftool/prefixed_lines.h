@@ -1,5 +1,6 @@
 // Collects text written to a stream with a prefix at the start of each line,
-// so that messages read from several files say which file they come from.
+// so that messages read from several files say which file they come from:
+// the model's name, or a unit file's while its messages come.
 #pragma once
 
 #include <ostream>
@@ -15,6 +16,9 @@ public:
     PrefixedLines& operator=(const PrefixedLines&) = delete;
 
     std::ostream& stream() { return stream_; }
+    // Lines from now on begin with `unitFile` and ": ", or with the prefix
+    // given at construction again when it is null (which never throws).
+    void nameFile(const std::string* unitFile);
     // Everything written so far; a last line without its end gets one.
     std::string text() const;
 
@@ -34,6 +38,8 @@ private:
     void append(const char* text, std::size_t count);
 
     std::string prefix_;
+    std::string unitPrefix_;
+    bool inUnit_ = false;
     std::string text_;
     bool atLineStart_ = true;
     Buffer buffer_;

@@ -9,8 +9,13 @@ CapturedOutput::CapturedOutput()
       errStream_(&errChannel_) {}
 
 void CapturedOutput::append(bool toErr, const char* text, std::size_t count) {
-    if (pieces_.empty() || pieces_.back().toErr != toErr) pieces_.push_back({toErr, {}});
+    const To to = toErr ? To::kErr : To::kOut;
+    if (pieces_.empty() || pieces_.back().to != to) pieces_.push_back({to, {}});
     pieces_.back().text.append(text, count);
+}
+
+void CapturedOutput::noteFile(const std::string* unitFile) {
+    pieces_.push_back({To::kFile, unitFile != nullptr ? *unitFile : std::string(), unitFile != nullptr});
 }
 
 CapturedOutput::Channel::int_type CapturedOutput::Channel::overflow(int_type c) {
@@ -25,9 +30,14 @@ std::streamsize CapturedOutput::Channel::xsputn(const char* text, std::streamsiz
     return count;
 }
 
-void CapturedOutput::replay(std::ostream& out, std::ostream& err) const {
+void CapturedOutput::replay(std::ostream& out, std::ostream& err,
+                            const std::function<void(const std::string*)>& fileChanged) const {
     for (const Piece& piece : pieces_) {
-        std::ostream& target = piece.toErr ? err : out;
+        if (piece.to == To::kFile) {
+            if (fileChanged) fileChanged(piece.unitFile ? &piece.text : nullptr);
+            continue;
+        }
+        std::ostream& target = piece.to == To::kErr ? err : out;
         target.write(piece.text.data(), static_cast<std::streamsize>(piece.text.size()));
         target.flush();
     }

@@ -1,7 +1,9 @@
 // The standard output and error of a model read that runs alongside another:
-// recorded in the order written, and replayed once the read before it is done.
+// recorded in the order written, with the changes of the file they belong to,
+// and replayed once the read before it is done.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -20,14 +22,23 @@ public:
     // Stands in for standard error.
     std::ostream& err() { return errStream_; }
 
+    // Records that what follows belongs to `unitFile` (null: the model file).
+    void noteFile(const std::string* unitFile);
+
     // Writes everything recorded, each piece to its stream and in the order
-    // it was written, flushing between the two streams.
-    void replay(std::ostream& out, std::ostream& err) const;
+    // it was written, flushing between the two streams; a change of file is
+    // passed to `fileChanged`, when set, at its place.
+    void replay(std::ostream& out, std::ostream& err,
+                const std::function<void(const std::string*)>& fileChanged = {}) const;
 
 private:
+    enum class To { kOut, kErr, kFile };
     struct Piece {
-        bool toErr;
+        To to;
+        // Text written, or the unit file's path.
         std::string text;
+        // For a change of file: whether it names a unit file.
+        bool unitFile = false;
     };
 
     class Channel : public std::streambuf {

@@ -13,10 +13,14 @@ ReferenceRead::ReferenceRead(Design& reference, std::istream& file, const ReadOp
       file_(file),
       options_(options),
       parserMessages_(*options.parserMessages),
-      errors_(*options.errors) {
+      errors_(*options.errors),
+      messageFile_(options.messageFile) {
     if (!ahead) return;
     options_.parserMessages = &output_.out();
     options_.errors = &output_.err();
+    if (options_.messageFile) {
+        options_.messageFile = [this](const std::string* unitFile) { output_.noteFile(unitFile); };
+    }
     options_.cancelled = &cancelled_;
     const auto read = [this] { return readDesign(reference_, file_, options_); };
     try {
@@ -36,7 +40,7 @@ void ReferenceRead::cancel() {
 bool ReferenceRead::finish() {
     if (!ahead_.valid()) return readDesign(reference_, file_, options_);
     const bool valid = ahead_.get();
-    output_.replay(parserMessages_, errors_);
+    output_.replay(parserMessages_, errors_, messageFile_);
     return valid;
 }
 

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "driver/captured_output.h"
 #include "reader/read_options.h"
@@ -39,6 +41,7 @@ private:
     ReadOptions options_;
     std::ostream& parserMessages_;
     std::ostream& errors_;
+    std::function<void(const std::string*)> messageFile_;
     CapturedOutput output_;
     std::atomic<bool> cancelled_{false};
     std::future<bool> ahead_;

@@ -36,7 +36,13 @@ bool TarvoReader::read(std::istream& stream) {
     if (parse(stream) != 0) return false;
     if (!options_.loadUnits) return true;
     Category* root = design().rootCategory();
-    return root == nullptr || loadUnitsBelow(*root);
+    const bool loaded = root == nullptr || loadUnitsBelow(*root);
+    tellMessageFile(nullptr);
+    return loaded;
+}
+
+void TarvoReader::tellMessageFile(const std::string* unitFile) const {
+    if (options_.messageFile) options_.messageFile(unitFile);
 }
 
 int TarvoReader::parse(std::istream& stream) {
@@ -151,9 +157,12 @@ bool TarvoReader::loadUnit(Category& unit) {
         diagnostics().reportFatal(kUnitFilesNamedTooOften, path.text.view());
         return false;
     }
-    *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
+    tellMessageFile(nullptr);
+    if (options_.unitNotices) *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
     scanner_.reset();
     unitFile_ = std::make_unique<SparseTextStream>(*text);
+    const std::string opened = path.text.str();
+    tellMessageFile(&opened);
     setUnitMode(true);
     const int result = parse(*unitFile_);
     setUnitMode(false);
@@ -171,6 +180,7 @@ bool readDesign(Design& design, std::istream& stream, const ReadOptions& options
         // A model too big for the memory left is a failed read. What was built
         // goes at once, so that the notices that follow find memory again.
         design.reset();
+        if (options.messageFile) options.messageFile(nullptr);
         *options.errors << kOutOfMemory << '\n' << std::flush;
     }
     design.setValid(valid);

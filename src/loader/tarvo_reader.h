@@ -6,6 +6,7 @@
 
 #include <istream>
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 #include "builder/diagram_actions.h"
@@ -60,6 +61,9 @@ private:
     int parse(std::istream& stream);
     bool loadUnit(Category& unit);
     Category& currentRoot();
+    // Passes on which file the messages that follow belong to (null: the
+    // model file).
+    void tellMessageFile(const std::string* unitFile) const;
 
     ReadOptions options_;
     UnitTexts unitTexts_;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ struct ReadOptions {
     std::ostream* parserMessages = &std::cout;
     // Fatal diagnostics and the "[Unit: ...]" notices.
     std::ostream* errors = &std::cerr;
+    // Whether a "[Unit: PATH]" notice precedes the parse of each unit file.
+    bool unitNotices = true;
+    // When set, told which file the messages that follow belong to: a unit
+    // file's path, as it was opened, as its parse begins; null, for the model
+    // file, before each unit notice and when the read ends (also when it ends
+    // out of memory, before that notice). A message after a unit's parse (a
+    // next unit file that cannot be opened) quotes the line of the file
+    // scanned last, and so still belongs to it.
+    std::function<void(const std::string* unitFile)> messageFile{};
     // When set, the read stops early as if the input ended; its result is
     // then of no use to anyone.
     const std::atomic<bool>* cancelled = nullptr;

@@ -5,6 +5,7 @@
 // capacity.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,14 +144,36 @@ TEST(DiffCli, ReaderMessagesGoToStandardErrorByFile) {
     }
     EXPECT_EQ(fatal.err, expected + "kelvane-diff: cannot read model 'duplicate.tarvo'\n");
 
-    // Units: the notice of each unit read, or the unit that cannot be opened.
+    // Units: the notice of each unit read with -v, or the unit that cannot be opened.
     for (const char* unit : {"acquisitions.unit", "shelves.unit", "suppliers.unit"})
         box.write(unit, testData(std::string("read/units/") + unit));
-    const RunResult units = diff(box, {"--units", "--old-path-map=UNITS=.", "--new-path-map", "UNITS=.",
-                                       "library.tarvo", "library.tarvo"});
-    EXPECT_EQ(units.status, 0);
-    EXPECT_EQ(units.out, "kelvane-diff library.tarvo library.tarvo\nModels are identical\n");
-    EXPECT_EQ(units.err.rfind("library.tarvo: [Unit: ./acquisitions.unit]\n", 0), 0u) << units.err;
+    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.", "--new-path-map", "UNITS=.",
+                                         "library.tarvo", "library.tarvo"};
+    std::string notices;
+    for (const char* unit : {"acquisitions.unit", "suppliers.unit", "shelves.unit", "loans.unit"})
+        notices += "library.tarvo: [Unit: ./" + std::string(unit) + "]\n";
+    const std::string identical = "kelvane-diff library.tarvo library.tarvo\nModels are identical\n";
+    const struct {
+        std::vector<std::string> options;
+        std::string out;
+        std::string err;
+    } unitRuns[] = {
+        {{}, identical, ""},
+        {{"-v"}, identical, notices + notices},
+        {{"--verbose"}, identical, notices + notices},
+        // Quiet is quiet, whatever else was asked.
+        {{"-q"}, "", ""},
+        {{"-qv"}, "", ""},
+    };
+    for (const auto& run : unitRuns) {
+        std::vector<std::string> args = run.options;
+        args.insert(args.end(), units.begin(), units.end());
+        SCOPED_TRACE(args.front());
+        const RunResult read = diff(box, args);
+        EXPECT_EQ(read.status, 0);
+        EXPECT_EQ(read.out, run.out);
+        EXPECT_EQ(read.err, run.err);
+    }
     const RunResult unmapped = diff(box, {"--units", "--old-path-map=UNITS=.", "library.tarvo", "library.tarvo"});
     EXPECT_EQ(unmapped.status, 2);
     EXPECT_EQ(unmapped.err,
@@ -158,6 +181,75 @@ TEST(DiffCli, ReaderMessagesGoToStandardErrorByFile) {
               "library.tarvo: *** Could not open file : \"UNITS/acquisitions.unit\"\n"
               "library.tarvo: *** Cannot continue - aborting parse...\n"
               "kelvane-diff: cannot read model 'library.tarvo'\n");
+}
+
+// A message from a unit file is named after that file, as the model named it,
+// on either side (the old model is read on a thread of its own, its messages
+// held back until the new one's are out); a message that quotes the line of
+// a unit file, the end of the last one read, is that file's too.
+TEST(DiffCli, EachMessageNamesTheFileItComesFrom) {
+    const std::string model =
+        "(object Tarvo version 40)\n"
+        "(object Design \"Library\"\n"
+        "    root_category (object Class_Category \"Logical View\"\n"
+        "        logical_models (list unit_reference_list\n"
+        "            (object Class_Category \"Alpha\" is_unit TRUE file_name \"units/alpha.unit\")\n"
+        "            (object Class_Category \"Beta\" is_unit TRUE file_name \"units/beta.unit\"))))\n";
+    const std::string alpha =
+        "(object Tarvo version 40)\n"
+        "(object Class_Category \"Alpha\"\n"
+        "    logical_models (list unit_reference_list\n"
+        "        (object Class_Category \"Gamma\" is_unit TRUE file_name \"units/gone.unit\")))\n";
+    const std::string plainAlpha = "(object Tarvo version 40)\n(object Class_Category \"Alpha\")\n";
+    const std::string aboutAlpha = "units/alpha.unit: ";
+    const std::string beta =
+        "(object Tarvo version 40)\n"
+        "(object Class_Category \"Beta\"\n"
+        "    logical_models (list unit_reference_list\n"
+        "        (object Class \"B\"\n"
+        "            operations (list Operations\n"
+        "                (object Operation \"run\"\n"
+        "                    result \"void\")\n"
+        "                (object Operation ))))))\n";
+    const struct {
+        const char* title;
+        std::string alpha;
+        std::string beta;
+        std::vector<std::string> options;
+        std::string messages;
+    } cases[] = {
+        {"a syntax error in the second unit", plainAlpha, beta, {},
+         "units/beta.unit: Parser cannot continue: Syntax error near line #7\n"},
+        {"the same with the notices, which are the model's", plainAlpha, beta, {"-v"},
+         "units.tarvo: [Unit: units/alpha.unit]\nunits.tarvo: [Unit: units/beta.unit]\n"
+         "units/beta.unit: Parser cannot continue: Syntax error near line #7\n"},
+        {"a fatal diagnostic in a unit", "(object Tarvo version 41)\n", beta, {},
+         aboutAlpha + "*** [1] ERROR: in Tarvo file near line 0\n" + aboutAlpha +
+             "*** Unsupported version of Tarvo\n" + aboutAlpha + "*** Cannot continue - aborting parse...\n"},
+        {"a nested unit that cannot be opened", alpha, beta, {},
+         aboutAlpha + "*** [1] ERROR: in Tarvo file near line 4\n" + aboutAlpha +
+             "*** Could not open file : \"units/gone.unit\"\n" + aboutAlpha +
+             "*** Cannot continue - aborting parse...\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        OrderBox box;
+        std::filesystem::create_directory(box.dir() / "units");
+        box.write("units.tarvo", model);
+        box.write("units/alpha.unit", c.alpha);
+        box.write("units/beta.unit", c.beta);
+        for (const bool unitsOld : {true, false}) {
+            SCOPED_TRACE(unitsOld ? "old model" : "new model");
+            std::vector<std::string> args = c.options;
+            args.push_back("--units");
+            args.push_back(unitsOld ? "units.tarvo" : "old.tarvo");
+            args.push_back(unitsOld ? "new.tarvo" : "units.tarvo");
+            const RunResult run = diff(box, args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, c.messages + "kelvane-diff: cannot read model 'units.tarvo'\n");
+        }
+    }
 }
 
 TEST(DiffCli, TheHeaderCountsUnitsLeftUnread) {

@@ -89,7 +89,7 @@ TEST(OutOfMemoryCli, AHoleInAUnitFileCostsNoMoreThanInTheModelFile) {
     const RunResult diff = box.runProgram(KELVANE_DIFF_BINARY, {"--units", "unit.tarvo", "inline.tarvo"}, kMemoryLimit);
     EXPECT_EQ(diff.status, 0);
     EXPECT_EQ(diff.out, "kelvane-diff unit.tarvo inline.tarvo\nModels are identical\n");
-    EXPECT_EQ(diff.err, "unit.tarvo: [Unit: hole.unit]\n");
+    EXPECT_EQ(diff.err, "");
     const RunResult run = box.run({"-B", "-d", "inline.tarvo", "unit.tarvo"}, kMemoryLimit);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "[Unit: hole.unit]\n");
