@@ -193,12 +193,12 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
 }
 
 std::string DiffRun::unitNote(const Side& oldSide, const Side& newSide) const {
-    if (settings_.loadUnits) return "";
     const std::uint64_t oldUnits = unreadUnits(*models_.reference);
     const std::uint64_t newUnits = unreadUnits(*models_.input);
     if (oldUnits == 0 && newUnits == 0) return "";
     return "unit categories not read: " + std::to_string(oldUnits) + " in " + oldSide.name + ", " +
-           std::to_string(newUnits) + " in " + newSide.name + "; --units reads them";
+           std::to_string(newUnits) + " in " + newSide.name +
+           (settings_.loadUnits ? "; --units does not reach them" : "; --units reads them");
 }
 
 std::string DiffRun::header(const std::string& lines) const {
@@ -230,7 +230,7 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
         json.key(key);
         json.beginObject();
         json.member("path", std::string_view(side->name));
-        json.member("unreadUnits", settings_.loadUnits ? std::uint64_t{0} : unreadUnits(*design));
+        json.member("unreadUnits", unreadUnits(*design));
         json.endObject();
     }
     json.member("identical", identical_);

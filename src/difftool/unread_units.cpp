@@ -15,7 +15,7 @@ std::uint64_t unreadUnits(const Design& design) {
     while (!pending.empty()) {
         const Category* category = pending.back();
         pending.pop_back();
-        if (category->isUnit() && !category->isLoaded()) ++count;
+        if (category->isUnit() && !category->isLoaded() && !category->isReadFromFile()) ++count;
         for (const Category* child : category->childCategories()) pending.push_back(child);
     }
     return count;

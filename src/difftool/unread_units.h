@@ -9,7 +9,8 @@ namespace kelvane {
 class Design;
 
 // Categories anywhere in the tree that are stored in a unit file of their own
-// and were not loaded.
+// whose file was not read: all of them without unit loading, and with it
+// those the loading does not reach (a unit inside a category that is none).
 std::uint64_t unreadUnits(const Design& design);
 
 }  // namespace kelvane

@@ -161,6 +161,7 @@ bool TarvoReader::loadUnit(Category& unit) {
     if (options_.unitNotices) *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
     scanner_.reset();
     unitFile_ = std::make_unique<SparseTextStream>(*text);
+    unit.setReadFromFile(true);
     const std::string opened = path.text.str();
     tellMessageFile(&opened);
     setUnitMode(true);

@@ -52,6 +52,9 @@ public:
     // The unit's content is in the file being read rather than in its own file.
     bool isLoaded() const { return loaded_; }
     void setLoaded(bool loaded) { loaded_ = loaded; }
+    // The unit's own file was read into the model (units loaded on request).
+    bool isReadFromFile() const { return readFromFile_; }
+    void setReadFromFile(bool read) { readFromFile_ = read; }
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
 
@@ -69,6 +72,7 @@ private:
     // Last, so that the small fields of derived classes fill their word.
     bool unit_ = false;
     bool loaded_ = false;
+    bool readFromFile_ = false;
     bool placeholder_ = false;
 };
 

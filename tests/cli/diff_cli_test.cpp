@@ -152,7 +152,10 @@ TEST(DiffCli, ReaderMessagesGoToStandardErrorByFile) {
     std::string notices;
     for (const char* unit : {"acquisitions.unit", "suppliers.unit", "shelves.unit", "loans.unit"})
         notices += "library.tarvo: [Unit: ./" + std::string(unit) + "]\n";
-    const std::string identical = "kelvane-diff library.tarvo library.tarvo\nModels are identical\n";
+    // The unit inside the plain category Reports stays unread.
+    const std::string identical =
+        "kelvane-diff library.tarvo library.tarvo (unit categories not read: 1 in library.tarvo, "
+        "1 in library.tarvo; --units does not reach them)\nModels are identical\n";
     const struct {
         std::vector<std::string> options;
         std::string out;
@@ -256,16 +259,37 @@ TEST(DiffCli, TheHeaderCountsUnitsLeftUnread) {
     Sandbox box;
     box.write("library.tarvo", testData("read/units/library.tarvo"));
     box.write("plain.tarvo", testData("cli/order_reference.tarvo"));
+    for (const char* unit : {"acquisitions.unit", "loans.unit", "shelves.unit", "suppliers.unit"})
+        box.write(unit, testData(std::string("read/units/") + unit));
     const RunResult identical = diff(box, {"library.tarvo", "library.tarvo"});
     EXPECT_EQ(identical.status, 0);
     EXPECT_EQ(identical.out,
               "kelvane-diff library.tarvo library.tarvo (unit categories not read: 4 in library.tarvo, "
               "4 in library.tarvo; --units reads them)\n"
               "Models are identical\n");
-    const RunResult json = diff(box, {"--format=json", "plain.tarvo", "library.tarvo"});
-    EXPECT_NE(json.out.find(R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":4})"),
-              std::string::npos)
-        << json.out;
+    // The unit inside the plain category Reports is not read with --units
+    // either, and still counts.
+    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.", "--new-path-map=UNITS=."};
+    std::vector<std::string> args = units;
+    args.insert(args.end(), {"plain.tarvo", "library.tarvo"});
+    const RunResult loaded = diff(box, args);
+    EXPECT_EQ(loaded.status, 1);
+    EXPECT_EQ(loaded.out.substr(0, loaded.out.find('\n')),
+              "kelvane-diff plain.tarvo library.tarvo (unit categories not read: 0 in plain.tarvo, 1 in library.tarvo; "
+              "--units does not reach them)");
+    const struct {
+        std::vector<std::string> options;
+        const char* members;
+    } jsonRuns[] = {
+        {{}, R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":4})"},
+        {units, R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":1})"},
+    };
+    for (const auto& run : jsonRuns) {
+        std::vector<std::string> jsonArgs = run.options;
+        jsonArgs.insert(jsonArgs.end(), {"--format=json", "plain.tarvo", "library.tarvo"});
+        const RunResult json = diff(box, jsonArgs);
+        EXPECT_NE(json.out.find(run.members), std::string::npos) << json.out;
+    }
 }
 
 // The JSON of each run, valid under the schema and the same lines in the same
