@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "element/compare_options.h"
 #include "element/comparison_worker.h"
 #include "element/difference.h"
 #include "element/model_element.h"
@@ -19,11 +20,6 @@ namespace kelvane {
 
 class CategoryWalk;
 class Design;
-
-struct CompareOptions {
-    // Leaves mechanisms and diagrams of paired categories out of the walk.
-    bool skipDiagrams = false;
-};
 
 // Everything one comparison needs beyond the two elements at hand; lives on the
 // stack of the comparison that created it.

@@ -5,6 +5,7 @@
 
 #include "diagram/diagram.h"
 #include "element/difference.h"
+#include "element/walk.h"
 #include "model/association.h"
 #include "model/category.h"
 #include "model/class.h"

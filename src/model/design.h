@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "element/enumerations.h"
-#include "element/walk.h"
+#include "element/compare_options.h"
 #include "foundation/hash_map.h"
 #include "foundation/string.h"
 

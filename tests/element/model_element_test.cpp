@@ -7,6 +7,7 @@
 
 #include "element/difference.h"
 #include "element/element_visitor.h"
+#include "element/walk.h"
 #include "model/design.h"
 #include "support/test_elements.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "element/difference.h"
+#include "element/walk.h"
 #include "model/design.h"
 #include "model/operation.h"
 
