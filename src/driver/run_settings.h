@@ -3,20 +3,20 @@
 #pragma once
 
 #include "foundation/string.h"
+#include "reader/id_map.h"
 #include "reader/path_map.h"
 #include "report/report_scope.h"
 
 namespace kelvane {
 
 struct RunSettings {
-    static constexpr int kDefaultDictionarySize = 4000;
-
     bool batchMode = false;
     bool loadUnits = false;
     bool listRequested = false;
     bool skipDiagrams = false;
     ReportScope reportScope = ReportScope::Default;
-    int dictionarySize = kDefaultDictionarySize;
+    // Option -z; the reader's default until the command line gives one.
+    int dictionarySize = static_cast<int>(IdMap::kDefaultCapacity);
     String outputFileName = String("Kelvane.out");
     String inputFileName;
     String referenceFileName;

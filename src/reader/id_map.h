@@ -22,6 +22,7 @@ inline constexpr std::string_view kIdMapFull =
 
 class IdMap {
 public:
+    // The dictionary size of a run whose -z gives none.
     static constexpr std::size_t kDefaultCapacity = 4000;
     // Grows with the file: no registration is ever refused.
     static constexpr std::size_t kUnbounded = SIZE_MAX;

@@ -15,6 +15,7 @@
 #include "cli/cli_support.h"
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
+#include "reader/id_map.h"
 #include "reader/reader_diagnostics.h"
 
 namespace kelvane::cli {
@@ -33,7 +34,7 @@ std::size_t numberedViews(const std::string& line) {
 }
 
 std::string dictionaryOption(const RunResult& a, const RunResult& b) {
-    return "-z" + std::to_string(std::max<std::size_t>({4000, numberedViews(a.out), numberedViews(b.out)}));
+    return "-z" + std::to_string(std::max<std::size_t>({IdMap::kDefaultCapacity, numberedViews(a.out), numberedViews(b.out)}));
 }
 
 // Reader warnings are only counted, never printed: the count of a read is the
