@@ -1,38 +1,37 @@
-// HashMap: a map from keys (texts, or numbers) to values, searched but never
-// listed; a key is bound at most once and the first binding stays. Keys are
-// hashed with `Hash`, KeyHasher unless told otherwise, so no file can pick
-// collisions.
+// HashMap: the program's lookup table, from keys (texts, numbers or
+// addresses) to values, searched but never listed in any set order.
+//
+// DESCRIPTION
 //
 //   HashMap<V, K = String, Hash = KeyHasher, KeyOf = void>
 //
-// With KeyOf void the map keeps a copy of each key; otherwise KeyOf{}(value)
-// gives the key of a bound value, and bind(key, value) must be given that key.
-// bind() is true when the key was absent and is now bound; a pointer from
-// valueOf() is good until the next bind() or unbind(); clear() frees the table.
+// A key is bound at most once: bind() is true when the key was absent and is
+// now bound, and leaves the first binding in place otherwise. With KeyOf void
+// the map keeps a copy of each key; otherwise KeyOf{}(value) gives the key of
+// a bound value, and bind(key, value) must be given that key.
 //
-// One array of slots, open addressing with linear probing, each slot holding
-// 32 bits of its key's hash. Measured against absl's flat_hash_map and
-// flat_hash_set (Debian 20220623) and std::unordered_map, all three hashing
-// with KeyHasher; Release builds pinned to 2 cores of a shared machine: peak
-// resident MB, hyperfine medians, callgrind instructions:
+// bind(), valueOrBind(), valueOf(), unbind() and take() take expected
+// constant time: text and number keys are spread by KeyHasher's SipHash under
+// a key drawn once per process, so no file can choose names that collide.
+// forEachValue() visits every value once, in an order that changes from one
+// process to the next; nothing that reaches a user may depend on it.
 //
-//   1,000,000 classes (24 MB) against themselves   464 MB  0.90-1.02 s  8.79 G
-//                               absl               420 MB  1.28-1.30 s  9.28 G
-//                               std                466 MB  1.14-1.19 s  8.49 G
-//   many-views, 100 MB a file (445,256 view numbers) 299 MB; absl 296; std 333
-//   1,000,000 names bound and looked up (bench/hash_map_bench.cpp)
-//                               234 ms; absl 478 ms; std 718 ms
+// A pointer or reference to a value is good until the next bind(),
+// valueOrBind(), unbind(), take() or clear(): each may move slots. The table
+// only grows; clear() alone frees it. Any number of threads may call the
+// const members at once while no thread changes the map.
 //
-// absl keeps no hash beside an entry, so each growth hashes every name again
-// through its element, a cache miss apiece; nodes make std slow and no
-// smaller. The other 100 MB shapes differ by less than the machine's noise
-// and 1% of the instructions; 10,000 names, which stay in the cache, bind and
-// look up 20% faster in absl (0.64 ms against 0.83). The stored hash spares
-// the rehashing and most key compares; 32 bits of it keep a numbered view's
-// slot at 16 bytes, and filling to 7/8 instead of 3/4 took the many-views
-// peak from 373 MB to 299 MB for up to 3% more instructions. Neither library
-// table is kept: absl's lost the large tables' time, and the Windows build,
-// which Debian gives no absl, would have needed this one all the same.
+// IMPLEMENTATION
+//
+// One array of slots, a power of two long, open addressing with linear
+// probing. Each slot holds 32 bits of its key's hash (never 0, so 0 marks a
+// free slot): a probe compares keys only where the stored bits match, and
+// growing moves slots by their stored hash without reading a key. The table
+// doubles before it passes 7/8 full. A removal moves the later members of
+// its probe run back into the hole, so no tombstones are left.
+//
+// Why the program has its own table, and what it was measured against:
+// docs/performance.md, "HashMap".
 #pragma once
 
 #include <bit>
@@ -49,8 +48,8 @@
 namespace kelvane {
 
 // A slot is free while its tag is 0; keyOf() is only asked of slots in use.
-// With a KeyOf the slot takes its key from its value: a slot of a million
-// classes' name index is two words instead of three (17 MB less).
+// With a KeyOf the slot takes its key from its value: a slot of the classes'
+// name index is two words instead of three.
 template <typename K, typename V, typename KeyOf>
 struct HashSlot {
     std::uint32_t tag = 0;  // 0: free
@@ -76,8 +75,8 @@ struct HashSlot<K, V, void> {
     }
 };
 
-// A model registers hundreds of thousands of names, and a lookup then costs
-// one slot array probe and one key compare instead of a walk through
+// A model registers hundreds of thousands of names: a lookup costs a probe of
+// one array and, mostly, one key compare, where a node-based map walks
 // separately allocated nodes. `Hash` spreads a key over 64 bits; the tag is
 // its top half, and the home slot the tag's top bits.
 template <typename V, typename K = String, typename Hash = KeyHasher, typename KeyOf = void>

@@ -1,14 +1,25 @@
-// A stable sort of records by two 64-bit key words, `high` then `low`, both
-// unsigned: a least-significant-digit radix sort, 16 bits a pass, that skips
-// a pass where every record has the same digit.
+// radixSortByKeyWords: a stable sort of records by two 64-bit unsigned key
+// words, for the packed keys of large sorted collections.
 //
-// The large collections of a model (a quarter of a million classes, as many
-// views) sort on such packed keys. Sorting 224,000 records of packed class
-// names, one core: std::stable_sort 25.0 ms, this 8.3 to 10.5 ms, with
-// 8-bit digits 12.7 ms; at 8,192 records the two sorts tie (0.67 against
-// 0.69 ms), at 32,768 this takes 1.27 ms against 3.02. In whole runs of the
-// many-views pair (100 MB a file, two pinned cores) the sorts of the packed
-// keys fell from 4.8% to 2.6% of perf's samples.
+// DESCRIPTION
+//
+// Puts [first, last) in ascending order of `high`, then `low`; records with
+// equal keys keep their relative order. A Record has public std::uint64_t
+// members `high` and `low`, a default constructor and a copy that does not
+// throw. Time is linear in the records: at most eight rounds, each counting
+// and moving every record and passing over 65,536 counters, then one copy
+// back. Memory is a buffer of as many records and the counters' 512 KiB;
+// should those not be had, std::bad_alloc leaves the range as it was. No
+// state is shared: any number of threads may sort ranges of their own.
+//
+// IMPLEMENTATION
+//
+// Least significant digit first, 16 bits a digit, back and forth between the
+// range and the buffer; a round moves nothing where every record has the
+// same digit (the zero padding of short names, say). Below kRadixSortFrom
+// records a comparison sort is as fast, and callers use one.
+//
+// Measurements: docs/performance.md, "radixSortByKeyWords".
 #pragma once
 
 #include <algorithm>

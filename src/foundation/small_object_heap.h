@@ -1,20 +1,45 @@
-// Memory for a program's many small objects and its few large blocks, from
-// one reserved address range on transparent huge pages: size classes with no
-// header per object, and runs of huge pages handed back when freed.
+// SmallObjectHeap: memory for a program's many small objects and its few
+// large blocks, from one reserved address range on transparent huge pages.
 //
-// Measured as the executables' operator new against Debian's mimalloc 2.0.9
-// (on huge pages as well) and glibc 2.36's malloc, on generated pairs of
-// 100 MB models, two pinned cores: hyperfine medians of 5 runs and the median
-// peak resident memory (many views varies most, 288 to 319 MB here):
-//   mixed                  0.76 s 225 MB | 0.86 s 239 MB | 0.96 s 259 MB
-//   wide category          0.92 s 224 MB | 1.09 s 236 MB | 1.14 s 266 MB
-//   many views             1.43 s 313 MB | 1.43 s 333 MB | 1.49 s 351 MB
-//   unnamed relationships  2.13 s 631 MB | 2.16 s 665 MB | 2.85 s 788 MB
-//   long documentation     0.27 s 425 MB | 0.29 s 438 MB | 0.65 s 518 MB
-// 1,000,000 classes that give only their names (24 MB) against an empty
-// model and against themselves: 246 / 426 MB | 243 / 424 | 277 / 470.
-// Instructions for a 20 MB mixed pair under callgrind: 1.60 G | 1.63 G |
-// 1.82 G; system time is 1.6 to 5 times the own heap's with either library.
+// DESCRIPTION
+//
+// allocate() hands out a request of up to kMaxRequest bytes from a size
+// class, and one of kLargeBlock bytes or more as a run of whole huge pages;
+// it answers null for the sizes between (the caller's malloc takes those),
+// and once the range is used up or the system refuses it. deallocate() takes
+// back what allocate() gave and is false, doing nothing, for any other
+// pointer, which the caller then frees itself.
+//
+// An object is aligned to 8 bytes, and to 16 when its size is a multiple of
+// 16: what operator new owes any type of that size. Both calls take constant
+// time apart from what they ask of the system: the first allocation reserves
+// the range (halving the size asked for while the system refuses, down to
+// 256 MiB), a class whose span is used up commits the next 64 KiB span, and a
+// large block is committed when handed out and decommitted when freed.
+//
+// Each thread passes a Cache of its own, which no other thread touches while
+// it is in use; calls with different caches may run at once. An object may
+// be freed by any thread: it joins that thread's free list. The memory of
+// small objects stays with the heap until the heap is destroyed; a large
+// block goes back to the system when it is freed, and its addresses are not
+// used again. Destroying the heap releases the whole range at once, so a
+// program that frees objects until it ends never destroys its heap
+// (program_heap.cpp).
+//
+// Under AddressSanitizer every object is followed by a poisoned red zone, and
+// free memory is poisoned, so that an overflow into the next object and a use
+// after free are caught.
+//
+// IMPLEMENTATION
+//
+// The range is cut into spans of 64 KiB, each of one size class; a table
+// holds each span's class, so objects carry no header. The lower half of the
+// range is for small objects, the upper half for large blocks, handed out
+// upwards in whole huge pages. A Cache holds, per class, a free list threaded
+// through the free objects and the unused rest of the span it carves.
+//
+// Why the program has its own heap, and what it was measured against:
+// docs/performance.md, "SmallObjectHeap".
 #pragma once
 
 #include <atomic>

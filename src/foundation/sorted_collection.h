@@ -1,5 +1,39 @@
-// An ordered sequence of non-owned pointers kept sorted by a less-than
-// function; equal elements stay in the order they were added.
+// SortedCollection: a sequence of non-owned pointers in the order of a
+// less-than function, the child lists of a model's elements.
+//
+// DESCRIPTION
+//
+// Every read (begin(), end(), itemAt(), eraseIf()) sees the elements in
+// order, and elements that compare equal in the order they were added.
+// add() takes amortised constant time and defers the ordering: the next read
+// sorts the elements from the first addition out of order on and merges
+// them in, O(n + k log k) for k of them. take() and remove() find the first
+// occurrence of an element: by a search while the collection is small, and
+// from 64 elements through an index of positions, made at the first such
+// removal, at expected constant time each (linear while some element is
+// held twice); the next read closes the holes in one pass. length(), empty()
+// and forEachUnsorted() never sort, and forEachUnsorted() never allocates.
+//
+// Reads are const but put the collection in order first, so two threads may
+// read one collection at once only when it has been read since it last
+// changed; a read of a collection in order changes nothing. Iterators and
+// positions are good until the next add(), take(), remove(), eraseIf() or
+// clear(). The collection never owns, frees or dereferences its elements
+// except through the order and the key function it was given.
+//
+// IMPLEMENTATION
+//
+// One vector, with the start of its unsorted tail and, after indexed
+// removals, a record of the holes. Given a key function, a tail of 256
+// elements or more in at most 256 groups is sorted on packed copies of the
+// keys (the rank of the group and 15 bytes of the name past the prefix every
+// name shares), by the radix sort from 16,384 entries up, and ties are
+// packed again from further on for a few rounds; whatever is still tied, and
+// any other tail, goes to a stable sort by the order itself.
+// -DKELVANE_SORT=plain builds the collection without the keys.
+//
+// Why the keys are worth their memory: docs/performance.md,
+// "SortedCollection".
 #pragma once
 
 #include <algorithm>
@@ -110,10 +144,10 @@ public:
 private:
     static constexpr std::size_t kClean = static_cast<std::size_t>(-1);
 
-    // Renaming an element takes it out and adds it again: 200,000 diagrams
-    // that each rename one of a category's mechanisms took 9 s when each
-    // removal searched the collection and closed the gap at once. Below this
-    // size a search and a move cost less than keeping the index.
+    // Renaming an element takes it out and adds it again, so a file that
+    // renames many elements of one collection would make each removal search
+    // it and close the gap, quadratic in all. Below this size a search and a
+    // move cost less than keeping the index.
     static constexpr std::size_t kIndexedRemovalFrom = 64;
 
     // Holes left by removals since the collection was last read, and where
@@ -173,14 +207,9 @@ private:
     // Below this the elements are in the cache anyway.
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
 
-    // Sorting on copies of the keys: on the many-views pair (100 MB a side,
-    // 445,000 views and 223,000 classes a model) a run takes 1.23 s with it and
-    // 2.08 s with a stable sort of the pointers by the order (2.19 against
-    // 2.35 billion instructions on the 20 MB pair); a million minimal classes
-    // read against themselves, 0.71 against 0.92 s (8.28 against 9.02
-    // billion), for 23 MB more peak memory (429 against 406 MB): the entries
-    // of one model's classes. Against an empty model they take 0.76 against
-    // 0.89 s at the same peak; the other pairs run alike, within 2 MB of peak.
+    // Sorting on copies of the keys: a comparison of the order reads two
+    // elements and their names, scattered over the model's memory, where a
+    // comparison of two entries reads one array.
     //
     // An entry ranks its group among the few the collection holds, in its
     // top byte, and packs 15 bytes of its name past the prefix that every
@@ -258,10 +287,8 @@ private:
     // share megabytes); any other run is left to the full order.
     //
     // A round reads each name of a run once, where the full order reads two
-    // elements and their names per comparison. Names made of shared words
-    // with a number at the end tie often: on the many-views pair a run took
-    // 0.716 s instead of 0.741 s (medians of ten alternated runs), for 0.6%
-    // more instructions; the wide category ran alike.
+    // elements and their names per comparison; names made of shared words
+    // with a number at the end tie often.
     template <typename EntryIt>
     void settleTies(EntryIt first, EntryIt last, std::size_t offset, int round = 1) const {
         while (first != last) {

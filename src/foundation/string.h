@@ -1,14 +1,31 @@
-// The program's text type: a byte string that may be "not set", which is
-// distinct from (and sorts before) an empty text.
+// String: the program's text type, a byte string that may be "not set",
+// which is distinct from an empty text.
 //
-// Against the library's way to say the same, std::optional<std::string>
-// (bench/string_bench.cpp: the 300,000 quoted texts of a 16 MB generated
-// model, glibc's malloc counting): 36 bytes of heap and word per text against
-// 50, and 8 bytes against 40 for each of the many texts an element leaves not
-// set; building them takes 12.5 ms against 6.8 (a text of 7 to 15 bytes needs
-// a block here and none there), sorting them 85 ms against 83. A run spends
-// far more on reading and on first touches of fresh memory than on making
-// texts, so the smaller type is kept.
+// DESCRIPTION
+//
+// A String is one word. Not set sorts before every set text, the empty one
+// included; set texts compare bytewise as unsigned values, and two Strings
+// are equal when both are not set or both hold the same bytes. A set text
+// may hold any bytes, NUL included, and is followed by a terminating zero.
+//
+// A copy takes time in the text's length, except for a text of 64 KiB or
+// more, whose bytes a copy shares at constant time. Appending builds the
+// whole text anew, so a text of unknown length is collected by a Builder.
+// view() and c_str() are good while the String lives unchanged: a short text
+// lives inside the String, so a move may end them too. A String is a value:
+// threads may copy and destroy Strings that share bytes at once, but one
+// String is changed by one thread at a time. The short form needs a
+// little-endian machine.
+//
+// IMPLEMENTATION
+//
+// The word is 0 when not set; with its lowest bit set it holds a text of up
+// to six bytes (on a 64-bit machine) itself; otherwise it points at the
+// bytes of a block that keeps the length in front of them: one from
+// operator new below 64 KiB, one from malloc, counting the Strings that
+// share it, from there up (see the private part below).
+//
+// Measurements: docs/performance.md, "String".
 #pragma once
 
 #include <bit>
@@ -47,7 +64,6 @@ public:
 
     bool isSet() const { return bits_ != 0; }
     std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
-    // Byte at `pos`, or 0 past the end or when not set.
     // First position of `c`, or -1.
     long indexOf(char c) const;
     String substring(std::size_t start, std::size_t count) const;
@@ -108,16 +124,15 @@ private:
     //
     // A block of a text below kLongLength bytes starts with its length in two
     // bytes, so the word has its second bit set (blocks are aligned to more).
-    // The mixed pair holds 3.7 million such texts, names and values of a few
-    // dozen bytes; an eight-byte length put one in three of them in the next
-    // larger size class of the program heap.
+    // Most texts are names and values of a few dozen bytes: an eight-byte
+    // length would put many of them in the next larger size class of the
+    // program heap.
     //
     // A long text's block comes from malloc, so that a Builder can grow it in
     // place and hand it over, and starts with a count of the Strings that
-    // share it and the length, a word each: a copy costs no bytes. Both models
-    // of the big-documentation pair hold one 100 MB text that differs; its
-    // difference record copied it on both sides, and the peak was 537 MB for
-    // 200 MB of input.
+    // share it and the length, a word each: a copy costs no bytes, and the
+    // difference record of a long documentation text holds both sides
+    // without copying either.
     static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
     static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
     static constexpr std::size_t kShortHeader = sizeof(std::uint16_t);
@@ -156,9 +171,8 @@ private:
 // Collects a text of unknown length, a string or documentation that spans
 // many chunks of its file, straight into the block that its String will own.
 // A long text grows by realloc, which moves pages rather than bytes, and is
-// handed over without a copy: the 100 MB documentation text of the
-// big-documentation pair took 232 MB in the scanner's doubling std::string
-// and the parser's copy of it, and takes its own size this way.
+// handed over without a copy, so that it costs its own size once rather than
+// a doubling buffer and a copy.
 class String::Builder {
 public:
     Builder() = default;
