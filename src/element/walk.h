@@ -1,5 +1,30 @@
-// The side-by-side walk of two models: pairing two sorted child collections and
-// recording children without a partner as added, moved or deleted.
+// The side-by-side walk of two models: pairing the children of two elements
+// and recording those without a partner as added, moved or deleted.
+//
+// DESCRIPTION
+//
+// compareSorted() and walkSorted() walk two collections sorted by one order
+// in a single pass, asking a three-way order once per step (a less-than test
+// twice): O(n + m) for n and m elements, besides the work of comparing each
+// pair. Elements that compare equal pair in collection order, the first with
+// the first. Records are filed in walk order, and a walk that a context's
+// worker shares files the same records in the same order as one thread
+// would, so the report does not depend on the threads.
+//
+// A ComparisonContext refers to both models, which outlive it; it lives on
+// the stack of the comparison that made it, and a worker it names serves
+// that comparison only. The prefetches are hints: they change no result.
+//
+// IMPLEMENTATION
+//
+// A merge of two sorted ranges, asking the memory for elements some steps
+// ahead of the walk. From kSplitWalkFrom elements on both sides together, a
+// walk hands the second half of what is left to a free worker, cutting both
+// ranges where no pair would be split (cutRanges(), O(log n)), and walks on
+// in steps of kSplitWalkStep while the worker is busy; the worker's records
+// are appended after the walk's own.
+//
+// Measurements: docs/performance.md, "The sorted walk".
 #pragma once
 
 #include <algorithm>
@@ -68,10 +93,7 @@ void recordUnmatchedReference(const ModelElement& reference, DifferenceGroup& in
 // The walk goes through its elements in name order, which is seldom the order
 // they were made in, so each step would wait on memory for the element and
 // then for its name: both are asked for some steps ahead, and the first
-// elements all at once, which is all there is of most collections. Comparing
-// the 100 MB pairs on one core (kelvane_bench BM_Compare, KELVANE_BENCH_MB=100)
-// took 205 ms instead of 328 for the many views, 177 instead of 215 for the
-// wide category, 120 instead of 132 for the mixed shape.
+// elements all at once, which is all there is of most collections.
 constexpr std::ptrdiff_t kElementsAhead = 16;
 constexpr std::ptrdiff_t kNamesAhead = 8;
 
@@ -173,17 +195,13 @@ std::pair<It, It> cutRanges(It in, It inEnd, It ref, It refEnd, Order order, std
     return {cut(inRun, inEnd), cut(refRun, refEnd)};
 }
 
-// The walk of compareSorted on two threads when the context has a worker
-// (the comparison of the wide-category pair above: 101 ms on two cores against
-// 211 on one, of the many views 106 against 219): whenever the worker is free,
-// it takes the second half of what is left to walk, into a group of its own,
-// and these groups' records then follow those of the walk in the order of
-// their ranges. While it is busy the walk goes on in steps, so that a long
-// collection met while the worker finishes another walk's half (the class of a
-// million relationships among the unnamed-relationships pair's classes, where
-// one core walked alone for up to 70 ms of a run) is still shared once the
-// worker is free: comparing that 100 MB pair (BM_Compare, two cores) took
-// 266 ms instead of 302, the other shapes as before.
+// The walk of compareSorted on two threads when the context has a worker:
+// whenever the worker is free, it takes the second half of what is left to
+// walk, into a group of its own, and these groups' records then follow those
+// of the walk in the order of their ranges. While it is busy the walk goes on
+// in steps, so that a long collection met while the worker finishes another
+// walk's half (a class of a million relationships, say) is still shared once
+// the worker is free.
 // False, having walked nothing, when the collections are too short.
 //
 // The parts share no state that the walk changes: what a comparison walks
