@@ -11,8 +11,8 @@ class RelationView;
 
 // A box of a diagram with hundreds of thousands of them held a sorted
 // collection of 56 bytes for its one or two lines; this is a plain array of
-// 24, put in order when it is read after an addition (with the compartment
-// items kept alike, the many-views pair's peak went from 382 MB to 337 MB).
+// 24, put in order when it is read after an addition (docs/performance.md,
+// "RelationViewList").
 class RelationViewList {
 public:
     using Iterator = std::vector<RelationView*>::const_iterator;

@@ -1,7 +1,11 @@
 // A stream buffer whose bytes a thread of its own hands to the file, so that
-// the run goes on formatting while the system copies: on the
-// unnamed-relationships pair the writes of its 171 MB report took 0.09 s of
-// the run's one core.
+// the run goes on formatting while the system copies. The bytes reach the
+// sink in the order they were given, in blocks of which at most three are
+// held; a flush and finish() return once the sink has every byte. Where no
+// thread or no block can be had, the bytes go to the sink on the caller's
+// thread. One thread at a time writes into the buffer.
+//
+// Measurements: docs/performance.md, "BackgroundOutput".
 #pragma once
 
 #include <condition_variable>

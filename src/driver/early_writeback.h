@@ -1,8 +1,10 @@
 // Starts the system's writing of a report file to disk while the report is
 // still being written. A report renamed over an existing file is written out
-// during the rename (the file system's guard against losing a replaced file),
-// which took 0.08 s of one core at the end of the unnamed-relationships run
-// (171 MB); started early, the work falls on the writing thread instead.
+// during the rename (the file system's guard against losing a replaced file);
+// started early, that work falls on the writing thread instead of the end of
+// the run. A request only: no byte of the file depends on it.
+//
+// Measurements: docs/performance.md, "EarlyWriteback".
 #pragma once
 
 #include <cstddef>

@@ -76,8 +76,9 @@ public:
     void add(std::unique_ptr<Difference> record);
     // The far end of a list being filed, found by one walk: the worker that
     // filed a part of a walk finds it while the records are in its cache, and
-    // append() then joins the part without walking it (on the main thread a
-    // part of a million records took a tenth of the comparison).
+    // append() then joins the part without walking it, where the main thread
+    // would walk a part of a million records (docs/performance.md,
+    // "DifferenceCollection").
     class Tail {
         friend class DifferenceCollection;
         Difference* first_ = nullptr;

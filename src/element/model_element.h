@@ -65,9 +65,8 @@ public:
     virtual void prefetchParts() const { __builtin_prefetch(name_.c_str()); }
 
     // True when the element is of the class tagged `kind` or derived from it.
-    // Inline: the building actions ask it of every property's element, and the
-    // call was a twentieth of building the unnamed-relationships model
-    // (BM_Build, 32 MB: 142 -> 133 ms).
+    // Inline: the building actions ask it of every property's element
+    // (docs/performance.md, "ModelElement").
     bool isKind(const ElementKind& kind) const {
         for (const ElementKind* link = kind_; link != nullptr; link = link->base) {
             if (link == &kind) return true;
@@ -134,9 +133,8 @@ bool nameLess(const T* a, const T* b) {
 }
 
 // The same orders as three-way comparisons (negative, zero, positive): a walk
-// of two sorted collections asks once per step instead of twice. On the
-// many-views pair, two less-than tests per pair of views were a third of the
-// comparison.
+// of two sorted collections asks once per step instead of twice
+// (docs/performance.md, "ModelElement").
 int nameOrder(const String& a, const String& b);
 int elementOrder(const ModelElement* a, const ModelElement* b);
 

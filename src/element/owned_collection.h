@@ -126,11 +126,10 @@ private:
         return empty;
     }
 
-    // Most elements leave most of their collections empty: measured on a
-    // million minimal classes, two words of order in each of a class's eleven
-    // collections were a third of the run's memory. So a collection is one
-    // word: while it is empty the tagged address of its order, from the first
-    // addition its elements together with that order.
+    // Most elements leave most of their collections empty, and a class has
+    // eleven (docs/performance.md, "OwnedSortedCollection"). So a collection
+    // is one word: while it is empty the tagged address of its order, from
+    // the first addition its elements together with that order.
     static constexpr std::uintptr_t kEmptyTag = 1;
     std::uintptr_t word_;
 };

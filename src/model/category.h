@@ -78,8 +78,7 @@ private:
     struct Contents {
         Contents();
         // Few categories name one, and no class: kept here, a class is 16
-        // bytes smaller with its cardinality among its details (the
-        // many-views pair: 445,000 classes, 7 MB).
+        // bytes smaller with its cardinality among its details.
         String subsystemName;
         OwnedSortedCollection<Category> childCategories;
         OwnedSortedCollection<Class> classes;
@@ -92,9 +91,8 @@ private:
     Contents& makeContents();
     static const Contents& emptyContents();
 
-    // Every class is a category too, and holds none of these: measured on a
-    // million minimal classes, six collections each were a tenth of the
-    // memory. They are made on the first addition.
+    // Every class is a category too, and holds none of these, so they are
+    // made on the first addition (docs/performance.md, "Class and Category").
     std::unique_ptr<Contents> contents_;
 };
 

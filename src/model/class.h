@@ -95,8 +95,8 @@ private:
     Details& makeDetails();
     static const Details& noDetails();
 
-    // What few classes have, made when first set: a quarter of a class that
-    // has none of it (measured on a million minimal classes).
+    // What few classes have, made when first set, so that a class that has
+    // none of it pays one word (docs/performance.md, "Class and Category").
     std::unique_ptr<Details> details_;
 };
 

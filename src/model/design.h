@@ -95,7 +95,7 @@ private:
     std::unique_ptr<Category> root_;
     bool valid_ = true;
     // An index by element name takes the key from the element: no copy of
-    // the name, and no key beside the element (a million classes: 17 MB less).
+    // the name, and no key beside the element (docs/performance.md, "Design").
     template <typename T>
     struct NameOf {
         TextRef operator()(const T* element) const { return TextRef{&element->getName()}; }
@@ -108,8 +108,8 @@ private:
     HashMap<Association*> associations_;
     // Keyed by name followed by "Category" or "Class".
     HashMap<Category*> pending_;
-    // A node-based map here cost an allocation per class and 1.1% of a
-    // many-views run in its lookups.
+    // A node-based map here would cost an allocation per class and a cache
+    // miss per lookup.
     HashMap<std::unique_ptr<Category>, const Category*> unadopted_;
     std::vector<std::unique_ptr<Category>> retiredRoots_;
 };

@@ -36,8 +36,8 @@ public:
     // Unbinds every relationship bound here at once, for a model destroyed
     // whole: their names shared with this element are not taken back. One by
     // one, each relationship would look for itself among the referrers and
-    // close the gap: 200,000 relationships naming one class, their client
-    // destroyed first, took 3.1 s.
+    // close the gap, quadratic in the relationships naming one element
+    // (docs/performance.md, "RefObject").
     void releaseReferrers();
 
     // Makes this element the relationship's owner (its client) and keeps it,

@@ -37,9 +37,9 @@ public:
         nameIsSupplierName_ = false;
     }
     // Once bound: lets go of the supplier name where it is the supplier's own
-    // name, which supplierName() then answers with. The unnamed-relationships
-    // pair names a hundred classes from 2.2 million relationships, a block of
-    // 16 bytes each: its peak went from 369 to 322 MB.
+    // name, which supplierName() then answers with: thousands of
+    // relationships may name one class, and each would hold a copy of its
+    // name (docs/performance.md, "Relationship").
     void shareSupplierName();
     const String& clientCardinality() const { return clientCardinality_; }
     void setClientCardinality(String value) { clientCardinality_ = std::move(value); }

@@ -64,7 +64,8 @@ public:
     // Line feeds before cursor(). A folded pair holds one, a carriage return
     // of its own none. Counted when asked, over what was consumed since the
     // last time: the scanner asks for a line number only for a message, and
-    // counting each line feed as it passed cost a tenth of its instructions.
+    // counting each line feed as it passed put a test on every blank
+    // (docs/performance.md, "ByteSource").
     std::int64_t lineFeedsConsumed() const;
 
 private:

@@ -46,17 +46,13 @@ public:
 
 private:
     // Numbers from 0 up go to pages of kPageSize slots, indexed directly:
-    // files number their views upwards and mostly densely, and hashing them
-    // cost a tenth of reading a file of many views. (Against the hash table
-    // alone, 100 MB a file, two pinned cores, medians of 7 alternated runs:
-    // many views 0.769 -> 0.691 s, IdMap 8.2% -> 0.6% of perf's samples, peak
-    // 214 -> 226 MB, as freed pages stay with the heap; mixed 0.680 -> 0.616 s,
-    // wide category 0.633 -> 0.593 s, unnamed relationships level.) A
-    // page is made only while all pages together hold at most twice as many
-    // slots as there are registrations, and only for numbers below eight
-    // times the registrations (both plus kFreeSlots); numbers past either
-    // bound are hashed, so scattered numbers cost what they did plus at most
-    // two page slots a registration.
+    // files number their views upwards and mostly densely, and a page spares
+    // the hashing of each (docs/performance.md, "IdMap"). A page is made only
+    // while all pages together hold at most twice as many slots as there are
+    // registrations, and only for numbers below eight times the
+    // registrations (both plus kFreeSlots); numbers past either bound are
+    // hashed, so scattered numbers cost what hashing them all would plus at
+    // most two page slots a registration.
     static constexpr int kPageBits = 7;
     static constexpr std::size_t kPageSize = std::size_t{1} << kPageBits;
     static constexpr std::size_t kFreeSlots = 65536;  // allowed for any count

@@ -19,13 +19,12 @@ std::string_view keywordText(int position);
 
 namespace keyword_lookup {
 
-// The scanner looks up every identifier (1.6 million in a 20 MB model), so
-// the table is hashed into an open-addressed table built at compile time and
-// the look-up is inline. The hash samples the length and three bytes; its
-// factors were chosen so that no keyword is more than three probes from its
-// slot. Each keyword is kept in a fixed field, so that it is compared in
-// machine words instead of by a call of memcmp: on the mixed 20 MB pair the
-// scanning and look-up of identifiers went from 237 M to 184 M instructions.
+// The scanner looks up every identifier, so the table is hashed into an
+// open-addressed table built at compile time and the look-up is inline. The
+// hash samples the length and three bytes; its factors were chosen so that
+// no keyword is more than three probes from its slot. Each keyword is kept in
+// a fixed field, so that it is compared in machine words instead of by a
+// call of memcmp (docs/performance.md, "Keyword look-up").
 constexpr std::uint32_t hashBytes(std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return 0;

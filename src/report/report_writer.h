@@ -42,9 +42,8 @@ public:
     const ReportDetails& details() const { return details_; }
     // The label of `element` for a line, after its owner's name where
     // `qualified`; good until the next call. A label asked for again soon is
-    // made once: the unnamed-relationships pair's report names a hundred
-    // classes in two million lines, and making each label took a sixth of
-    // writing it.
+    // made once: a report may name one class in millions of lines
+    // (docs/performance.md, "ReportWriter").
     std::string_view labelOf(const ModelElement& element, bool qualified);
 
     void enter() { ++depth_; }
