@@ -138,9 +138,6 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
-    // Every way on from here puts a report in place.
-    report.releaseReplaced();
-
     std::ostream& out = report.stream();
     const std::string comparing =
         "Comparing model '" + inputName + "' to reference model '" + referenceName + "'...";

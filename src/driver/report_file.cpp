@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "driver/interrupt_removal.h"
+
 namespace kelvane {
 namespace fs = std::filesystem;
 namespace {
@@ -31,12 +33,10 @@ std::optional<fs::path> followLinks(fs::path path) {
 }  // namespace
 
 ReportFile::~ReportFile() {
-    endRelease();
     if (!temporary_) return;
     output_.finish();
     file_.close();
-    std::error_code ignored;
-    fs::remove(*temporary_, ignored);
+    removeTemporary();
 }
 
 bool ReportFile::open(const std::string& name) {
@@ -71,7 +71,7 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     fs::path prefix = target.parent_path() / ".";
     prefix += target.filename().native().substr(0, kMaxNameInTemporary);
     prefix += ".";
-    temporary_ = createUniqueFile(prefix, perms);
+    temporary_ = createRemovedOnInterrupt([&] { return createUniqueFile(prefix, perms); });
     if (!temporary_) return false;
     target_ = target;
     file_.open(*temporary_, kWriteMode);
@@ -80,34 +80,25 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     return true;
 }
 
-void ReportFile::releaseReplaced() {
-    if (!temporary_ || !existing_ || releasing_.joinable()) return;
-    try {
-        releasing_ = std::thread([target = target_, identity = *existing_] {
-            emptyBeforeReplacing(target, identity);
-        });
-    } catch (const std::system_error&) {
-        // No thread: the file is freed when it is replaced, as it would be anyway.
-    }
-}
-
-void ReportFile::endRelease() {
-    if (releasing_.joinable()) releasing_.join();
+void ReportFile::removeTemporary() {
+    std::error_code ignored;
+    fs::remove(*temporary_, ignored);
+    keepOnInterrupt();
+    temporary_.reset();
 }
 
 bool ReportFile::commit() {
     output_.finish();
-    endRelease();
     file_.flush();
     bool written = !stream_.fail() && !file_.fail();
     file_.close();
     written = written && !file_.fail();
     if (temporary_) {
         if (!replaceFile(*temporary_, target_)) {
-            std::error_code ignored;
-            fs::remove(*temporary_, ignored);
-            written = false;
+            removeTemporary();
+            return false;
         }
+        keepOnInterrupt();
         temporary_.reset();
     }
     return written;
@@ -115,12 +106,9 @@ bool ReportFile::commit() {
 
 void ReportFile::abandon() {
     output_.finish();
-    endRelease();
     file_.close();
     if (!temporary_) return;
-    std::error_code ignored;
-    fs::remove(*temporary_, ignored);
-    temporary_.reset();
+    removeTemporary();
     if (!existing_) createFileIfMissing(target_);
 }
 

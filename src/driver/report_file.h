@@ -1,7 +1,8 @@
 // The report file of a run. A regular file, or a name where no file is yet, is
 // written under a unique name beside it and put in its place whole when the
-// run ends, so that a run that stops before it has anything to report leaves
-// an existing file as it was, and two runs writing one report never mix their
+// run ends: an existing file is changed by that rename alone, so that a run
+// that stops early, fails or is interrupted leaves it as it was (an interrupt
+// removes the file beside it), and two runs writing one report never mix their
 // lines. A device or a pipe (/dev/null, /dev/stdout) is written directly.
 #pragma once
 
@@ -10,7 +11,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "driver/background_output.h"
 #include "driver/early_writeback.h"
@@ -25,7 +25,8 @@ public:
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
 
-    // Prepares the report `name`; false when it cannot be created.
+    // Prepares the report `name`; false when it cannot be created. Nothing
+    // that exists is changed yet.
     bool open(const std::string& name);
 
     std::ostream& stream() { return stream_; }
@@ -34,25 +35,17 @@ public:
     // there is one: a run must not read it.
     const std::optional<FileIdentity>& existingFile() const { return existing_; }
 
-    // From here on the run replaces the target whatever happens next (a
-    // failure leaves what was written): the file it replaces is emptied now,
-    // on a thread of its own, so that putting the report in place does not
-    // wait for that file's blocks to be freed (on a file system that discards
-    // freed blocks at once, 45 to 75 ms of a 171 MB report's run).
-    void releaseReplaced();
-
     // Puts what was written in place; false when not all of it reached the
     // target (what did is put in place all the same).
     bool commit();
 
-    // Leaves the target as it was (not after releaseReplaced()); where there
-    // was no file, an empty one appears.
+    // Leaves the target as it was; where there was no file, an empty one
+    // appears.
     void abandon();
 
 private:
     bool openBeside(const std::filesystem::path& target, const std::filesystem::file_status& status);
-    // Waits for releaseReplaced()'s thread, if one runs.
-    void endRelease();
+    void removeTemporary();
 
     std::ofstream file_;
     // Of the file written beside the target; set before the first byte.
@@ -67,7 +60,6 @@ private:
     // target is written directly.
     std::optional<std::filesystem::path> temporary_;
     std::optional<FileIdentity> existing_;
-    std::thread releasing_;
 };
 
 }  // namespace kelvane

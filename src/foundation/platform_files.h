@@ -61,11 +61,6 @@ void createFileIfMissing(const std::filesystem::path& path);
 // are in one folder. False when the system refuses.
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Empties the file `path` if it is still the file `identity` and has no other
-// name, so that its blocks are freed now instead of when it is replaced; false
-// when it is left as it was. Windows leaves it always.
-bool emptyBeforeReplacing(const std::filesystem::path& path, const FileIdentity& identity);
-
 // Whether the process may open `path` for reading, without opening it.
 bool mayOpenForReading(const std::string& path);
 

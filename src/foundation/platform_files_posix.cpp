@@ -92,18 +92,6 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool emptyBeforeReplacing(const std::filesystem::path& path, const FileIdentity& identity) {
-    // Not a link or a pipe that has taken the file's place since.
-    const int descriptor = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    struct stat status;
-    const bool alone = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                       status.st_nlink == 1 && identityOf(status) == identity;
-    const bool emptied = alone && ftruncate(descriptor, 0) == 0;
-    close(descriptor);
-    return emptied;
-}
-
 bool mayOpenForReading(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

@@ -113,8 +113,6 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
     }
 }
 
-bool emptyBeforeReplacing(const std::filesystem::path&, const FileIdentity&) { return false; }
-
 bool mayOpenForReading(const std::string& path) { return _access(path.c_str(), 4) == 0; }
 
 // A console, not just any character device (the null device is one too),

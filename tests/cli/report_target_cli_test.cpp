@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "cli/report_target_support.h"
 #include "support/program_texts.h"
 
 namespace kelvane::cli {
@@ -21,38 +22,6 @@ using test::kDuplicateCategory;
 using test::kFinished;
 using test::kInputFailed;
 using test::kUsage;
-
-// A model whose one category is stored in the unit file loans.unit.
-const std::string kUnitModel =
-    "(object Tarvo version 40)\n"
-    "(object Design \"Library\"\n"
-    "    root_category (object Class_Category \"Logical View\"\n"
-    "        logical_models (list unit_reference_list\n"
-    "            (object Class_Category \"Loans\" is_unit TRUE file_name \"loans.unit\"))))\n";
-const std::string kLoansUnit =
-    "(object Tarvo version 40)\n"
-    "(object Class_Category \"Loans\"\n"
-    "    logical_models (list unit_reference_list (object Class \"Loan\")))\n";
-
-// The model files of every case, with what each holds.
-void writeModels(const Sandbox& box) {
-    box.write("input.tarvo", cliFixture("order_input.tarvo"));
-    box.write("reference.tarvo", cliFixture("order_reference.tarvo"));
-    box.write("duplicate.tarvo", cliFixture("duplicate_category.tarvo"));
-    box.write("library.tarvo", kUnitModel);
-    box.write("loans.unit", kLoansUnit);
-    box.write("kelvane.log", "an earlier run\n");
-}
-
-// No file is left behind in the folder beside those the case made.
-std::vector<std::string> hiddenFiles(const Sandbox& box) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(box.dir())) {
-        const std::string name = entry.path().filename().string();
-        if (name.front() == '.') names.push_back(name);
-    }
-    return names;
-}
 
 struct RefusalCase {
     const char* title;
@@ -179,7 +148,8 @@ TEST(ReportTargetCli, AReplacedReportKeepsItsModeAndANewOneFollowsTheMask) {
     EXPECT_EQ(permissionsOf(box, "empty.txt"), fs::perms(0644));
 }
 
-// The replaced file is emptied early only where no other name keeps it.
+// The report takes the place of one name: another name of the file it
+// replaces keeps the earlier report.
 TEST(ReportTargetCli, AReplacedReportsSecondNameKeepsTheEarlierReport) {
     Sandbox box;
     writeModels(box);
