@@ -38,6 +38,7 @@ constexpr std::string_view kEmptyModel =
     "(object Tarvo\n    version 40)\n"
     "(object Design \"\"\n    root_category (object Class_Category \"Logical View\"))\n";
 constexpr std::string_view kBold = "\x1b[1m";
+constexpr int kStandardOutput = 1;
 
 // One side of the comparison: the file read and the name it is shown by.
 struct Side {
@@ -82,6 +83,8 @@ private:
     // show instead of the report.
     bool compare(const Side& oldSide, const Side& newSide);
     bool refuseOutputAmong(const Side& oldSide, const Side& newSide);
+    // The regular file the output goes to, which no model or unit may be.
+    const std::optional<FileIdentity>& outputFile() const { return file_ ? file_->existingFile() : stdoutFile_; }
     ReadOptions readOptions(const PathMap& pathMap, PrefixedLines& messages, std::string& unitIsReport) const;
     void fail(std::string text) {
         failure_ += std::string(kDiffProgramName) + ": " + text + "\n";
@@ -104,7 +107,11 @@ private:
     std::ostream& err_;
     bool colourWanted_;
     std::optional<ReportFile> file_;
+    // Of -o naming the standard output.
+    std::optional<FileIdentity> stdoutFile_;
     std::ostream* out_ = nullptr;
+    // The output is one of the files read: nothing may be written to it.
+    bool outputRefused_ = false;
     bool colour_ = false;
 
     RunModels models_{ModelRelease::kAtExit};
@@ -129,16 +136,17 @@ ReadOptions DiffRun::readOptions(const PathMap& pathMap, PrefixedLines& messages
     options.errors = &messages.stream();
     options.unitNotices = settings_.verbose && !settings_.quiet;
     options.messageFile = [&messages](const std::string* unitFile) { messages.nameFile(unitFile); };
-    if (file_) options.report = file_->existingFile();
+    options.report = outputFile();
     options.reportUnit = &unitIsReport;
     return options;
 }
 
 bool DiffRun::refuseOutputAmong(const Side& oldSide, const Side& newSide) {
-    if (!file_ || !file_->existingFile()) return false;
+    if (!outputFile()) return false;
     for (const auto& [role, side] : {std::pair{"old model", &oldSide}, std::pair{"new model", &newSide}}) {
-        if (side->file != kNullDevice && fileIdentity(side->file) == file_->existingFile()) {
+        if (side->file != kNullDevice && fileIdentity(side->file) == outputFile()) {
             fail("output file " + singleQuoted(settings_.output) + " is the " + role + " " + singleQuoted(side->name));
+            outputRefused_ = true;
             return true;
         }
     }
@@ -177,6 +185,7 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
     for (const std::string* unit : {&oldUnitIsReport, &newUnitIsReport}) {
         if (!unit->empty()) {
             fail("output file " + singleQuoted(settings_.output) + " is the unit file " + singleQuoted(*unit));
+            outputRefused_ = true;
             return false;
         }
     }
@@ -257,6 +266,11 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
 bool DiffRun::openOutput() {
     if (settings_.output == "-" || settings_.quiet) {
         out_ = &stdout_;
+    } else if (ReportFile::descriptorNamed(settings_.output) == kStandardOutput) {
+        // Written as standard output is, at its own position; a regular file
+        // behind it is checked against the files read like any other.
+        out_ = &stdout_;
+        stdoutFile_ = regularFileIdentity(kStandardOutput);
     } else {
         file_.emplace();
         if (!file_->open(settings_.output)) {
@@ -330,6 +344,11 @@ int DiffRun::runGit() {
     const Side oldSide{call.oldFile, call.oldName()};
     const Side newSide{call.newFile, call.newName()};
     const bool compared = compare(oldSide, newSide);
+    // Shown in the report's place, the refusal would be written over the file.
+    if (outputRefused_) {
+        err_ << failure_ << std::flush;
+        return finish(kDiffTrouble, false);
+    }
     if (settings_.quiet) return finish(kDiffIdentical, false);
     std::string lines = call.header();
     if (compared) {

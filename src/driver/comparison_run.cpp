@@ -138,6 +138,9 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
+    // None of the files read is the report's: it may receive what is written.
+    report.bothModelsRead();
+
     std::ostream& out = report.stream();
     const std::string comparing =
         "Comparing model '" + inputName + "' to reference model '" + referenceName + "'...";

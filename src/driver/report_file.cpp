@@ -16,18 +16,23 @@ constexpr int kMaxLinkHops = 40;
 constexpr std::size_t kMaxNameInTemporary = 100;
 
 // The file a report name finally stands for, its links followed: the link
-// stays and the file it names is replaced. None when a link stands for an open
-// descriptor, which is written through instead.
-std::optional<fs::path> followLinks(fs::path path) {
+// stays and the file it names is replaced. A link that stands for an open
+// descriptor ends the way; that descriptor is written through instead.
+struct Followed {
+    fs::path path;
+    bool descriptorLink = false;
+};
+
+Followed followLinks(fs::path path) {
     std::error_code error;
     for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(path, error); ++hop) {
-        if (isDescriptorLink(path)) return std::nullopt;
+        if (isDescriptorLink(path)) return {path, true};
         const fs::path next = fs::read_symlink(path, error);
         if (error) break;
         // A link's relative target is relative to the link's folder.
         path = path.parent_path() / next;
     }
-    return path;
+    return {path, false};
 }
 
 }  // namespace
@@ -39,20 +44,35 @@ ReportFile::~ReportFile() {
     removeTemporary();
 }
 
+std::optional<int> ReportFile::descriptorNamed(const std::string& name) {
+    const Followed target = followLinks(name);
+    if (!target.descriptorLink) return std::nullopt;
+    return ownDescriptorOf(target.path);
+}
+
 bool ReportFile::open(const std::string& name) {
+    const Followed target = followLinks(name);
+    if (target.descriptorLink) return openDescriptor(name, target.path);
     std::error_code error;
-    const std::optional<fs::path> target = followLinks(name);
-    const fs::file_status status = fs::status(target ? *target : fs::path(name), error);
+    const fs::file_status status = fs::status(target.path, error);
     if (fs::is_regular_file(status)) existing_ = fileIdentity(name);
     const bool replaceable =
         fs::is_regular_file(status) || status.type() == fs::file_type::not_found;
-    if (target && target->has_filename() && replaceable) {
-        return openBeside(*target, status);
-    }
+    if (target.path.has_filename() && replaceable) return openBeside(target.path, status);
     // Devices, pipes, folders and whatever cannot be examined are opened as
     // they are, and fail to open as they always did.
+    return openAsNamed(name);
+}
+
+bool ReportFile::openAsNamed(const std::string& name) {
     file_.open(name, kWriteMode);
-    return file_.is_open();
+    return attachFile();
+}
+
+bool ReportFile::attachFile() {
+    if (!file_.is_open()) return false;
+    sink_.rdbuf(file_.rdbuf());
+    return true;
 }
 
 bool ReportFile::openBeside(const fs::path& target, const fs::file_status& status) {
@@ -75,9 +95,44 @@ bool ReportFile::openBeside(const fs::path& target, const fs::file_status& statu
     if (!temporary_) return false;
     target_ = target;
     file_.open(*temporary_, kWriteMode);
-    if (!file_.is_open()) return false;
+    if (!attachFile()) return false;
     writeback_.emplace(*temporary_);
     return true;
+}
+
+bool ReportFile::openDescriptor(const std::string& name, const fs::path& link) {
+    const std::optional<int> own = ownDescriptorOf(link);
+    if (!own) {
+        // Another process's descriptor, or another link the system makes up:
+        // opened as named, which would empty a regular file behind it.
+        std::error_code error;
+        if (fs::is_regular_file(link, error)) return false;
+        return openAsNamed(name);
+    }
+    const std::optional<int> duplicate = duplicateForWriting(*own);
+    if (!duplicate) return false;
+    descriptor_.adopt(*duplicate);
+    sink_.rdbuf(&descriptor_);
+    // Unit files are found only while the models are read: until then a
+    // regular file gets nothing, in case it is one of them.
+    existing_ = regularFileIdentity(*duplicate);
+    if (existing_) {
+        holding_ = true;
+        stream_.rdbuf(&held_);
+    }
+    return true;
+}
+
+void ReportFile::bothModelsRead() {
+    if (!holding_) return;
+    holding_ = false;
+    const std::string held = held_.str();
+    held_.str({});
+    const std::ios::iostate state = stream_.rdstate();
+    stream_.rdbuf(&output_);
+    stream_.clear(state);
+    stream_.write(held.data(), static_cast<std::streamsize>(held.size()));
+    stream_.flush();
 }
 
 void ReportFile::removeTemporary() {
@@ -88,11 +143,15 @@ void ReportFile::removeTemporary() {
 }
 
 bool ReportFile::commit() {
+    bothModelsRead();
     output_.finish();
-    file_.flush();
-    bool written = !stream_.fail() && !file_.fail();
-    file_.close();
-    written = written && !file_.fail();
+    sink_.flush();
+    bool written = !stream_.fail() && !sink_.fail();
+    if (file_.is_open()) {
+        file_.close();
+        written = written && !file_.fail();
+    }
+    written = descriptor_.close() && written;
     if (temporary_) {
         if (!replaceFile(*temporary_, target_)) {
             removeTemporary();
@@ -105,8 +164,11 @@ bool ReportFile::commit() {
 }
 
 void ReportFile::abandon() {
+    holding_ = false;
+    held_.str({});
     output_.finish();
-    file_.close();
+    if (file_.is_open()) file_.close();
+    descriptor_.close();
     if (!temporary_) return;
     removeTemporary();
     if (!existing_) createFileIfMissing(target_);

@@ -3,16 +3,21 @@
 // run ends: an existing file is changed by that rename alone, so that a run
 // that stops early, fails or is interrupted leaves it as it was (an interrupt
 // removes the file beside it), and two runs writing one report never mix their
-// lines. A device or a pipe (/dev/null, /dev/stdout) is written directly.
+// lines. A device or a pipe (/dev/null) is written directly, and a descriptor
+// of the process (/dev/stdout, /dev/fd/N) through itself, at its own position:
+// a regular file behind it is never emptied and receives nothing before the
+// run knows that it reads none of it.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "driver/background_output.h"
+#include "driver/descriptor_output.h"
 #include "driver/early_writeback.h"
 #include "foundation/platform_files.h"
 
@@ -31,29 +36,49 @@ public:
 
     std::ostream& stream() { return stream_; }
 
-    // The regular file that the report is to replace or write over, when
-    // there is one: a run must not read it.
+    // The regular file that the report is to replace or write to (also
+    // behind a descriptor), when there is one: a run must not read it.
     const std::optional<FileIdentity>& existingFile() const { return existing_; }
+
+    // Both models and their units are read, and none of them is
+    // existingFile(): what was held back for a regular file behind a
+    // descriptor is written now, and the rest as it comes.
+    void bothModelsRead();
 
     // Puts what was written in place; false when not all of it reached the
     // target (what did is put in place all the same).
     bool commit();
 
     // Leaves the target as it was; where there was no file, an empty one
-    // appears.
+    // appears. What was held back is dropped; what reached a descriptor stays.
     void abandon();
 
+    // The descriptor of this process that the report name `name` stands for
+    // (1 for /dev/stdout), when it stands for one.
+    static std::optional<int> descriptorNamed(const std::string& name);
+
 private:
+    bool openAsNamed(const std::string& name);
+    // Makes file_, when it opened, what the bytes reach.
+    bool attachFile();
     bool openBeside(const std::filesystem::path& target, const std::filesystem::file_status& status);
+    bool openDescriptor(const std::string& name, const std::filesystem::path& link);
     void removeTemporary();
 
     std::ofstream file_;
+    DescriptorOutput descriptor_;
+    // What the bytes finally reach: file_'s buffer or descriptor_.
+    std::ostream sink_{nullptr};
     // Of the file written beside the target; set before the first byte.
     std::optional<EarlyWriteback> writeback_;
-    // The run writes here; its bytes reach file_ on a thread of their own.
-    BackgroundOutput output_{file_, [this](std::size_t size) {
+    // The run writes here; its bytes reach the sink on a thread of their own.
+    BackgroundOutput output_{sink_, [this](std::size_t size) {
         if (writeback_) writeback_->written(size);
     }};
+    // What the run writes before bothModelsRead(), when the target is a
+    // regular file behind a descriptor.
+    std::stringbuf held_;
+    bool holding_ = false;
     std::ostream stream_{&output_};
     std::filesystem::path target_;
     // The file written in the target's place until the run ends; none when the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,27 @@ ClosedStandardDescriptors openClosedStandardDescriptors();
 // /dev/stdout or /dev/fd/1): it names whatever the descriptor is, not a file
 // in a folder that could be replaced.
 bool isDescriptorLink(const std::filesystem::path& link);
+
+// The number of this process's own descriptor that the descriptor link `link`
+// stands for (/proc/self/fd/N, which /dev/stdout and /dev/fd/N lead to); none
+// for a link to another process's descriptor or any other link.
+std::optional<int> ownDescriptorOf(const std::filesystem::path& link);
+
+// A new descriptor for the file open on `descriptor`, sharing its position and
+// its way of writing (at the end, where it was opened to append); none when
+// the descriptor is not open for writing.
+std::optional<int> duplicateForWriting(int descriptor);
+
+// The identity of the regular file open on `descriptor`; none for anything
+// else (a pipe, a terminal, a device) or when it cannot be examined.
+std::optional<FileIdentity> regularFileIdentity(int descriptor);
+
+// Writes all `size` bytes to `descriptor`; false when the system refuses.
+bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size);
+
+// Closes `descriptor`; false when the system reports an error, such as bytes
+// it could not write.
+bool closeDescriptor(int descriptor);
 
 // Creates a new empty file whose name is `prefix` followed by a few unique
 // characters, with the permissions `perms`; its path, or none.

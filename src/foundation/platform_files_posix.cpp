@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "foundation/platform_files.h"
 
@@ -60,6 +62,64 @@ bool isDescriptorLink(const std::filesystem::path& link) {
     (void)link;
     return false;
 #endif
+}
+
+std::optional<int> ownDescriptorOf(const std::filesystem::path& link) {
+#if defined(__linux__)
+    if (!isDescriptorLink(link)) return std::nullopt;
+    // The folder of this process's descriptors under any of its names
+    // (/proc/self/fd, /dev/fd, /proc/PID/fd), not another process's.
+    struct stat folder;
+    if (stat(link.parent_path().c_str(), &folder) != 0) return std::nullopt;
+    bool own = false;
+    for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat ours;
+        own = own || (stat(descriptors, &ours) == 0 && identityOf(ours) == identityOf(folder));
+    }
+    if (!own) return std::nullopt;
+    const std::string number = link.filename().string();
+    int descriptor = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || descriptor < 0) {
+        return std::nullopt;
+    }
+    return descriptor;
+#else
+    (void)link;
+    return std::nullopt;
+#endif
+}
+
+std::optional<int> duplicateForWriting(int descriptor) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY) return std::nullopt;
+    const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (duplicate < 0) return std::nullopt;
+    return duplicate;
+}
+
+std::optional<FileIdentity> regularFileIdentity(int descriptor) {
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return identityOf(status);
+}
+
+bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(descriptor, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool closeDescriptor(int descriptor) {
+    // Linux frees the descriptor even when interrupted.
+    return close(descriptor) == 0 || errno == EINTR;
 }
 
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,

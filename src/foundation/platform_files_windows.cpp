@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -65,6 +66,33 @@ ClosedStandardDescriptors openClosedStandardDescriptors() {
 }
 
 bool isDescriptorLink(const std::filesystem::path&) { return false; }
+
+std::optional<int> ownDescriptorOf(const std::filesystem::path&) { return std::nullopt; }
+
+std::optional<int> duplicateForWriting(int descriptor) {
+    const int duplicate = _dup(descriptor);
+    if (duplicate < 0) return std::nullopt;
+    return duplicate;
+}
+
+std::optional<FileIdentity> regularFileIdentity(int descriptor) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+    return handleIdentity(handle);
+}
+
+bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const unsigned int piece = static_cast<unsigned int>(std::min<std::size_t>(size, 1u << 30));
+        const int written = _write(descriptor, bytes, piece);
+        if (written < 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool closeDescriptor(int descriptor) { return _close(descriptor) == 0; }
 
 // Windows gives a new file the access of its folder; a read-only attribute
 // would only keep the report from being written, so `perms` sets nothing.

@@ -5,9 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "support/test_platform.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace kelvane {
 namespace {
@@ -37,6 +42,7 @@ TEST(ReportFile, AReportNotCompletedLeavesTheEarlierOne) {
             ReportFile report;
             ASSERT_TRUE(report.open(earlier.string()));
             report.stream() << "Reading \"input.tarvo\" ...\n" << std::flush;
+            report.bothModelsRead();
             report.stream() << "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n";
             if (abandoned) report.abandon();
         }
@@ -45,6 +51,34 @@ TEST(ReportFile, AReportNotCompletedLeavesTheEarlierOne) {
     }
     fs::remove_all(folder);
 }
+
+#if defined(__linux__)
+// The names under which a process reaches its own descriptors, and names
+// that look alike but stand for something else.
+TEST(ReportFile, ANameStandsForADescriptorOnlyWhenItIsTheProcesssOwn) {
+    const std::string parent = "/proc/" + std::to_string(getppid());
+    const struct {
+        std::string name;
+        std::optional<int> descriptor;
+    } cases[] = {
+        {"/dev/stdout", 1},
+        {"/dev/stderr", 2},
+        {"/dev/fd/1", 1},
+        {"/proc/self/fd/2", 2},
+        {"/proc/" + std::to_string(getpid()) + "/fd/1", 1},
+        {"/proc/thread-self/fd/1", 1},
+        // Another process's descriptor is not this one's.
+        {parent + "/fd/1", std::nullopt},
+        {"/proc/self/cwd", std::nullopt},
+        {"/proc/self/exe", std::nullopt},
+        {"/dev/null", std::nullopt},
+        {"report.txt", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportFile::descriptorNamed(c.name), c.descriptor) << c.name;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace kelvane
