@@ -45,12 +45,16 @@ ReportFile::~ReportFile() {
 }
 
 std::optional<int> ReportFile::descriptorNamed(const std::string& name) {
+    if (followsPlantedLink(name)) return std::nullopt;
     const Followed target = followLinks(name);
     if (!target.descriptorLink) return std::nullopt;
     return ownDescriptorOf(target.path);
 }
 
 bool ReportFile::open(const std::string& name) {
+    // The program follows the report's links itself, so the system's own
+    // protection against planted ones never applies: the rule is kept here.
+    if (followsPlantedLink(name)) return false;
     const Followed target = followLinks(name);
     if (target.descriptorLink) return openDescriptor(name, target.path);
     std::error_code error;

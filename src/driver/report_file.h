@@ -6,7 +6,8 @@
 // lines. A device or a pipe (/dev/null) is written directly, and a descriptor
 // of the process (/dev/stdout, /dev/fd/N) through itself, at its own position:
 // a regular file behind it is never emptied and receives nothing before the
-// run knows that it reads none of it.
+// run knows that it reads none of it. A name that follows a link another user
+// may have planted in a shared sticky folder is refused.
 #pragma once
 
 #include <filesystem>
@@ -54,7 +55,7 @@ public:
     void abandon();
 
     // The descriptor of this process that the report name `name` stands for
-    // (1 for /dev/stdout), when it stands for one.
+    // (1 for /dev/stdout), when it stands for one and open() would take it.
     static std::optional<int> descriptorNamed(const std::string& name);
 
 private:

@@ -65,6 +65,13 @@ bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size);
 // it could not write.
 bool closeDescriptor(int descriptor);
 
+// True when reaching `path` follows a symbolic link, at any step, that lies in
+// a sticky folder everyone may write to and belongs neither to this process's
+// effective user nor to the folder's owner: one that another user may have
+// planted. The system itself refuses to follow such a link where it protects
+// them; this holds whatever the system is set to. Never on Windows.
+bool followsPlantedLink(const std::filesystem::path& path);
+
 // Creates a new empty file whose name is `prefix` followed by a few unique
 // characters, with the permissions `perms`; its path, or none.
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "foundation/platform_files.h"
 
@@ -120,6 +121,49 @@ bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size) {
 bool closeDescriptor(int descriptor) {
     // Linux frees the descriptor even when interrupted.
     return close(descriptor) == 0 || errno == EINTR;
+}
+
+bool followsPlantedLink(const std::filesystem::path& path) {
+    // The path is walked as the system resolves it, one name at a time: `at`
+    // is the part resolved so far, which holds no link; `pending` the names
+    // still to walk, the next one last.
+    std::string at = path.is_absolute() ? "/" : ".";
+    std::vector<std::string> pending;
+    const auto walkNext = [&pending](const std::filesystem::path& names) {
+        std::vector<std::string> parts;
+        for (const std::filesystem::path& part : names.relative_path()) {
+            if (!part.empty() && part != ".") parts.push_back(part.string());
+        }
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    };
+    walkNext(path);
+    const uid_t caller = geteuid();
+    for (int links = 0; !pending.empty();) {
+        std::string next = at;
+        if (!next.ends_with('/')) next += '/';
+        next += pending.back();
+        pending.pop_back();
+        struct stat link;
+        // A link the system makes up for a descriptor or a folder of a
+        // process is resolved by the system itself and cannot be planted.
+        if (lstat(next.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || isDescriptorLink(next)) {
+            at = next;
+            continue;
+        }
+        // As many as the system follows: beyond, it gives up itself.
+        if (++links > 40) return false;
+        struct stat folder;
+        if (stat(at.c_str(), &folder) != 0) return false;
+        const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+        if (shared && link.st_uid != caller && link.st_uid != folder.st_uid) return true;
+        std::string target(static_cast<std::size_t>(link.st_size) + 1, '\0');
+        const ssize_t length = readlink(next.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return false;
+        target.resize(static_cast<std::size_t>(length));
+        if (target.starts_with('/')) at.assign(1, '/');
+        walkNext(target);
+    }
+    return false;
 }
 
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,

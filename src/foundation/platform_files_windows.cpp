@@ -94,6 +94,9 @@ bool writeToDescriptor(int descriptor, const char* bytes, std::size_t size) {
 
 bool closeDescriptor(int descriptor) { return _close(descriptor) == 0; }
 
+// Windows folders have no sticky bit, so no folder is shared that way.
+bool followsPlantedLink(const std::filesystem::path&) { return false; }
+
 // Windows gives a new file the access of its folder; a read-only attribute
 // would only keep the report from being written, so `perms` sets nothing.
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& prefix,

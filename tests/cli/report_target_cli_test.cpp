@@ -2,6 +2,7 @@
 // it reads, leaves an existing report alone when it ends before reading a
 // model, and otherwise replaces the report whole, keeping its mode and links.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -188,6 +189,69 @@ TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
     }
     EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
     EXPECT_EQ(std::distance(fs::directory_iterator(box.dir() / "reports"), fs::directory_iterator()), 2);
+}
+
+struct PlantedCase {
+    const char* title;
+    std::string program;
+    std::string report;
+    // How the case links the report to victim.txt.
+    std::string setup;
+    // The refusal; none where the link is followed.
+    std::string err;
+};
+
+// A link in a sticky folder everyone writes to is followed only when it is the
+// caller's own or the folder owner's, whatever the system's own protection is
+// set to: otherwise another user could make the report replace any file.
+TEST(ReportTargetCli, AReportNameThroughALinkAnotherUserPlantedIsRefused) {
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("symbolic links and sticky folders are POSIX's");
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    const std::string report = "shared/report.txt";
+    const std::string refusal = "[Error] *** Error: cannot create output file'shared/report.txt'\n";
+    const std::string planted = "ln -s ../victim.txt shared/report.txt && chown -h nobody shared/report.txt";
+    const PlantedCase cases[] = {
+        {"a link of another user", KELVANE_BINARY, report, planted, refusal},
+        {"a link of another user, kelvane-diff", KELVANE_DIFF_BINARY, report, planted,
+         "kelvane-diff: cannot create output file 'shared/report.txt'\n"},
+        {"the caller's own link to another user's", KELVANE_BINARY, report,
+         "ln -s ../victim.txt shared/next.txt && chown -h nobody shared/next.txt && "
+         "ln -s next.txt shared/report.txt",
+         refusal},
+        {"a folder linked by another user", KELVANE_BINARY, "shared/reports/report.txt",
+         "mkdir reports && ln -s ../reports shared/reports && chown -h nobody shared/reports && "
+         "ln -s ../victim.txt reports/report.txt",
+         "[Error] *** Error: cannot create output file'shared/reports/report.txt'\n"},
+        {"the caller's own link", KELVANE_BINARY, report, "ln -s ../victim.txt shared/report.txt", ""},
+        {"a link of the folder's owner", KELVANE_BINARY, report, "chown nobody shared && " + planted, ""},
+        {"a folder that is not sticky", KELVANE_BINARY, report, "chmod 0777 shared && " + planted, ""},
+    };
+    for (const PlantedCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sandbox box;
+        writeModels(box);
+        box.write("victim.txt", "a file of the caller's\n");
+        fs::create_directory(box.dir() / "shared");
+        fs::permissions(box.dir() / "shared", fs::perms(01777));
+        // The models in the order each program takes them: the new one first
+        // for kelvane, the old one first for kelvane-diff.
+        const bool diff = c.program == KELVANE_DIFF_BINARY;
+        const RunResult r = box.runProgram(
+            c.program,
+            {"-o", c.report, diff ? "reference.tarvo" : "input.tarvo", diff ? "input.tarvo" : "reference.tarvo"},
+            c.setup);
+        if (!c.err.empty()) {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(box.read("victim.txt"), "a file of the caller's\n");
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_TRUE(fs::is_symlink(box.dir() / c.report));
+            EXPECT_NE(box.read("victim.txt").find("Done.\n"), std::string::npos);
+        }
+        EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
+        EXPECT_EQ(hiddenFiles(box, "shared"), std::vector<std::string>{});
+    }
 }
 
 TEST(ReportTargetCli, DevicesAndDescriptorsAreWrittenDirectly) {
