@@ -10,6 +10,7 @@
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
 #include "report/report_writer.h"
+#include "report/text_report.h"
 #include "model_fixture.h"
 
 namespace {
@@ -57,21 +58,30 @@ protected:
     }
 };
 
+// The report as a file holds it (kelvane), or as kelvane-diff shows it on a
+// terminal, each text of a line scanned for what must be escaped.
 void BM_WriteReport(benchmark::State& state) {
     const Pair& pair = models();
     kelvane::DifferenceList differences;
     pair.reference->compare(*pair.input, differences);
+    const auto texts = static_cast<kelvane::TextReportSink::Texts>(state.range(0));
     std::streamsize bytes = 0;
     for (auto _ : state) {
         CountingBuf buf;
         std::ostream out(&buf);
-        kelvane::writeDifferences(out, differences, kelvane::ReportScope::All);
+        kelvane::TextReportSink sink(out, false, texts);
+        kelvane::writeDifferences(sink, differences, kelvane::ReportScope::All);
+        sink.flush();
         bytes = buf.written;
     }
     state.counters["report_bytes"] = static_cast<double>(bytes);
 }
 
 BENCHMARK(BM_Compare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReport)
+    ->ArgName("visible")
+    ->Arg(static_cast<int>(kelvane::TextReportSink::Texts::kAsIs))
+    ->Arg(static_cast<int>(kelvane::TextReportSink::Texts::kVisible))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

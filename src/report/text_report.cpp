@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "foundation/visible_text.h"
 
 namespace kelvane {
 namespace {
@@ -14,8 +17,13 @@ constexpr auto kBlanks = [] {
 
 }  // namespace
 
-TextReportSink::TextReportSink(std::ostream& out, bool colour)
-    : out_(out), colour_(colour), block_(new char[kBlock]), at_(block_.get()), end_(at_ + kBlock) {}
+TextReportSink::TextReportSink(std::ostream& out, bool colour, Texts texts)
+    : out_(out),
+      colour_(colour),
+      visible_(texts == Texts::kVisible),
+      block_(new char[kBlock]),
+      at_(block_.get()),
+      end_(at_ + kBlock) {}
 
 std::string_view TextReportSink::colourOf(const ReportLine& line) {
     switch (line.form) {
@@ -56,6 +64,8 @@ struct Unchecked {
         at += n;
     }
     void put(char c) { *at++ = c; }
+    // Only lines whose texts need no escapes come here.
+    void putText(std::string_view text) { put(text); }
 };
 
 // The bytes of a line but its blanks, at most: its pieces and the most that
@@ -74,16 +84,16 @@ void TextReportSink::putDetail(Out& out, const ReportLine& line) {
         case ReportLine::Detail::kNone: return;
         case ReportLine::Detail::kExportControl:
             out.put(" (");
-            out.put(line.detailText);
+            out.putText(line.detailText);
             out.put(')');
             return;
         case ReportLine::Detail::kType:
             out.put(" : ");
-            out.put(line.detailText);
+            out.putText(line.detailText);
             return;
         case ReportLine::Detail::kTarget:
             out.put(" to (");
-            out.put(line.detailText);
+            out.putText(line.detailText);
             out.put(')');
             return;
         case ReportLine::Detail::kOpenTarget: out.put(" to "); return;
@@ -96,49 +106,56 @@ void TextReportSink::render(Out& out, const ReportLine& line, std::size_t blanks
     if (colour) out.put(colourOf(line));
     switch (line.form) {
         case ReportLine::Form::kElement:
-            out.put(line.kind);
+            out.putText(line.kind);
             if (line.named) {
                 out.put(" \"");
-                out.put(line.name);
+                out.putText(line.name);
                 out.put('"');
             } else {
                 out.put(' ');
             }
             putDetail(out, line);
             out.put(' ');
-            out.put(line.verb);
+            out.putText(line.verb);
             break;
         case ReportLine::Form::kMoved:
-            out.put(line.kind);
+            out.putText(line.kind);
             out.put(" \"");
-            out.put(line.name);
+            out.putText(line.name);
             out.put("\" relocated from ");
-            out.put(line.fromKind);
+            out.putText(line.fromKind);
             out.put(" \"");
-            out.put(line.fromName);
+            out.putText(line.fromName);
             out.put('"');
             break;
         case ReportLine::Form::kPropertyChange:
             out.put("Attribute <");
-            out.put(line.property);
+            out.putText(line.property);
             out.put("> changed");
             if (line.valueShown) {
                 out.put(" to \"");
-                out.put(line.value);
+                out.putText(line.value);
                 out.put('"');
             }
             break;
         case ReportLine::Form::kItemAdded:
         case ReportLine::Form::kItemDeleted:
             out.put("Attribute <");
-            out.put(line.property);
+            out.putText(line.property);
             out.put("> \"");
-            out.put(line.item);
+            out.putText(line.item);
             out.put(line.form == ReportLine::Form::kItemAdded ? "\" Added" : "\" Deleted");
             break;
     }
     if (colour) out.put(kColourEnd);
     out.put('\n');
+}
+
+void TextReportSink::putText(std::string_view text) {
+    if (!visible_ || !needsEscaping(text)) return put(text);
+    std::string escaped;
+    appendVisible(escaped, text);
+    put(escaped);
 }
 
 void TextReportSink::line(const ReportLine& line) {
@@ -149,10 +166,22 @@ void TextReportSink::line(const ReportLine& line) {
     if (blanks + mostBytes(line) <= static_cast<std::size_t>(end_ - at_)) {
         Unchecked out{at_};
         render(out, line, blanks, colour_);
+        // For a terminal, the line written is scanned in one piece but for its
+        // blanks, colour codes and line feed: what else the sink adds is
+        // printable, and a line rarely holds anything to escape. One that
+        // does is written again, escaped, in its place.
+        if (visible_) {
+            const char* from = at_ + blanks + (colour_ ? colourOf(line).size() : 0);
+            const char* to = out.at - 1 - (colour_ ? kColourEnd.size() : 0);
+            if (needsEscaping(std::string_view(from, static_cast<std::size_t>(to - from)))) {
+                render(*this, line, blanks, colour_);
+                return;
+            }
+        }
         at_ = out.at;
-    } else {
-        render(*this, line, blanks, colour_);
+        return;
     }
+    render(*this, line, blanks, colour_);
 }
 
 void TextReportSink::spill(std::string_view bytes) {

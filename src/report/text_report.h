@@ -1,5 +1,7 @@
 // The report as indented text: one line per report line, three blanks per
-// level, optionally coloured by what happened to the element.
+// level, optionally coloured by what happened to the element, and with the
+// texts of the models as they are (a report file) or with what a terminal
+// would act on shown as escapes (foundation/visible_text.h).
 #pragma once
 
 #include <cstring>
@@ -20,7 +22,10 @@ public:
     // Deeper lines are still written, indented no further.
     static constexpr int kMaxIndentation = 255;
 
-    explicit TextReportSink(std::ostream& out, bool colour = false);
+    // How the texts of a line are written.
+    enum class Texts { kAsIs, kVisible };
+
+    explicit TextReportSink(std::ostream& out, bool colour = false, Texts texts = Texts::kAsIs);
     ~TextReportSink() override { flush(); }
     TextReportSink(const TextReportSink&) = delete;
     TextReportSink& operator=(const TextReportSink&) = delete;
@@ -44,6 +49,8 @@ private:
     static void render(Out& out, const ReportLine& line, std::size_t blanks, bool colour);
     template <typename Out>
     static void putDetail(Out& out, const ReportLine& line);
+    // A text of the line: escaped when it must be.
+    void putText(std::string_view text);
     void put(std::string_view bytes) {
         if (bytes.size() > static_cast<std::size_t>(end_ - at_)) return spill(bytes);
         // An empty view may point nowhere, which memcpy must not be given.
@@ -60,6 +67,7 @@ private:
 
     std::ostream& out_;
     bool colour_;
+    bool visible_;
     std::unique_ptr<char[]> block_;
     char* at_;
     char* end_;
