@@ -22,6 +22,7 @@
 #include "element/difference.h"
 #include "element/walk.h"
 #include "foundation/platform_files.h"
+#include "foundation/visible_text.h"
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
 #include "reader/id_map.h"
@@ -163,8 +164,8 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
             return false;
         }
     }
-    PrefixedLines oldMessages(oldSide.name + ": ");
-    PrefixedLines newMessages(newSide.name + ": ");
+    PrefixedLines oldMessages(visibleText(oldSide.name) + ": ");
+    PrefixedLines newMessages(visibleText(newSide.name) + ": ");
     std::string oldUnitIsReport;
     std::string newUnitIsReport;
     bool newValid = false;
@@ -205,8 +206,8 @@ std::string DiffRun::unitNote(const Side& oldSide, const Side& newSide) const {
     const std::uint64_t oldUnits = unreadUnits(*models_.reference);
     const std::uint64_t newUnits = unreadUnits(*models_.input);
     if (oldUnits == 0 && newUnits == 0) return "";
-    return "unit categories not read: " + std::to_string(oldUnits) + " in " + oldSide.name + ", " +
-           std::to_string(newUnits) + " in " + newSide.name +
+    return "unit categories not read: " + std::to_string(oldUnits) + " in " + quotedPath(oldSide.name) + ", " +
+           std::to_string(newUnits) + " in " + quotedPath(newSide.name) +
            (settings_.loadUnits ? "; --units does not reach them" : "; --units reads them");
 }
 
@@ -220,7 +221,7 @@ std::string DiffRun::header(const std::string& lines) const {
 }
 
 void DiffRun::writeBody(std::ostream& out) {
-    TextReportSink text(out, colour_);
+    TextReportSink text(out, colour_, TextReportSink::Texts::kVisible);
     const bool showReport = !settings_.stat || settings_.report;
     DiffStat stat(showReport ? &text : nullptr);
     if (showReport && identical_) out << "Models are identical\n";
@@ -319,7 +320,8 @@ int DiffRun::runPlain() {
     if (settings_.format == DiffFormat::kJson) {
         writeJson(*out_, oldSide, newSide);
     } else {
-        std::string line = std::string(kDiffProgramName) + " " + oldSide.name + " " + newSide.name;
+        std::string line =
+            std::string(kDiffProgramName) + " " + quotedPath(oldSide.name) + " " + quotedPath(newSide.name);
         if (const std::string note = unitNote(oldSide, newSide); !note.empty()) line += " (" + note + ")";
         *out_ << header(line + "\n");
         writeBody(*out_);

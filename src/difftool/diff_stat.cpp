@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <vector>
+
+#include "foundation/visible_text.h"
 
 namespace kelvane {
 namespace {
@@ -60,11 +63,18 @@ StatCounts DiffStat::total() const {
 }
 
 void DiffStat::writeTable(std::ostream& out) const {
+    // The kinds are the program's own words; shown as any text from a model
+    // would be all the same.
+    std::vector<std::string> shown;
     std::size_t width = kPropertyRow.size();
-    for (const auto& [kind, counts] : kinds_) width = std::max(width, kind.size());
+    for (const auto& [kind, counts] : kinds_) {
+        shown.push_back(visibleText(kind));
+        width = std::max(width, shown.back().size());
+    }
     width += 2;
     out << "kind" << std::string(width - 4, ' ') << "   added deleted   moved changed\n";
-    for (const auto& [kind, counts] : kinds_) writeRow(out, kind, width, counts);
+    auto name = shown.begin();
+    for (const auto& [kind, counts] : kinds_) writeRow(out, *name++, width, counts);
     if (properties_.added + properties_.deleted + properties_.changed > 0)
         writeRow(out, kPropertyRow, width, properties_);
     writeRow(out, "total", width, total());

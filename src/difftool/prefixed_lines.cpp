@@ -1,5 +1,7 @@
 #include "difftool/prefixed_lines.h"
 
+#include "foundation/visible_text.h"
+
 namespace kelvane {
 
 PrefixedLines::PrefixedLines(std::string prefix)
@@ -8,7 +10,8 @@ PrefixedLines::PrefixedLines(std::string prefix)
 void PrefixedLines::nameFile(const std::string* unitFile) {
     inUnit_ = false;
     if (unitFile == nullptr) return;
-    unitPrefix_ = *unitFile + ": ";
+    // A path from the model, shown as a terminal can take it.
+    unitPrefix_ = visibleText(*unitFile) + ": ";
     inUnit_ = true;
 }
 

@@ -16,8 +16,9 @@ public:
     PrefixedLines& operator=(const PrefixedLines&) = delete;
 
     std::ostream& stream() { return stream_; }
-    // Lines from now on begin with `unitFile` and ": ", or with the prefix
-    // given at construction again when it is null (which never throws).
+    // Lines from now on begin with `unitFile`, what a terminal would act on
+    // in it shown as escapes, and ": ", or with the prefix given at
+    // construction again when it is null (which never throws).
     void nameFile(const std::string* unitFile);
     // Everything written so far; a last line without its end gets one.
     std::string text() const;

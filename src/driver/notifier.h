@@ -31,6 +31,12 @@ public:
     void showVersion();
 
 private:
+    // `ownText`: one of the program's own texts, whose line ends the
+    // terminal is given as they are.
+    void deliver(std::string_view text, std::string_view title, int style, bool ownText);
+    // The box, or where none can be shown the text on the terminal.
+    void show(std::string_view text, std::string_view title, int style, bool ownText);
+
     std::ostream& terminal_;
     std::ostream* log_ = nullptr;
     bool batchMode_ = false;

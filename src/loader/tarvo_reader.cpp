@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "foundation/visible_text.h"
 #include "model/category.h"
 #include "model/design.h"
 #include "model/unit_property.h"
@@ -158,7 +159,8 @@ bool TarvoReader::loadUnit(Category& unit) {
         return false;
     }
     tellMessageFile(nullptr);
-    if (options_.unitNotices) *options_.errors << "[Unit: " << path.text << "]\n" << std::flush;
+    if (options_.unitNotices)
+        *options_.errors << "[Unit: " << visibleText(path.text.view()) << "]\n" << std::flush;
     scanner_.reset();
     unitFile_ = std::make_unique<SparseTextStream>(*text);
     unit.setReadFromFile(true);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/visible_text.h"
 #include "reader/tarvo_lexer.h"
 
 namespace kelvane {
@@ -36,8 +37,8 @@ void ReaderDiagnostics::reportFatalAt(std::string_view message, std::string_view
          << currentLine() << ")\n"
          << std::flush;
     err_ << "*** Occurred in " << sourceUnit << " at line #" << location;
-    if (expectedClass) err_ << " : " << " Expected a \"" << *expectedClass << '"';
-    if (actualClass) err_ << ", got a \"" << *actualClass << '"';
+    if (expectedClass) err_ << " : " << " Expected a \"" << visibleText(*expectedClass) << '"';
+    if (actualClass) err_ << ", got a \"" << visibleText(*actualClass) << '"';
     err_ << '\n' << std::flush;
     err_ << kAbortLine << '\n' << std::flush;
     aborted_ = true;
@@ -50,7 +51,8 @@ void ReaderDiagnostics::reportFatal(std::string_view message,
          << '\n'
          << std::flush;
     err_ << "*** " << message;
-    if (detail) err_ << " : \"" << *detail << '"';
+    // The detail is a name or path from the model.
+    if (detail) err_ << " : \"" << visibleText(*detail) << '"';
     err_ << '\n' << std::flush;
     err_ << kAbortLine << '\n' << std::flush;
     aborted_ = true;

@@ -1,5 +1,7 @@
 // Fatal diagnostics and warnings raised while a model file is read: their
-// numbering, their exact three-line output and the abort flag they set.
+// numbering, their exact three-line output and the abort flag they set. The
+// names they quote from a model are shown with the escapes of
+// foundation/visible_text.h, since the messages are for a terminal.
 #pragma once
 
 #include <iostream>

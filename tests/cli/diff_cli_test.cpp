@@ -300,6 +300,8 @@ TEST(DiffCli, JsonFollowsTheSchemaAndTheText) {
     box.write("v2.tarvo", exampleModel("library-v2.tarvo"));
     box.write("escapes_old.tarvo", testData("diff/escapes_old.tarvo"));
     box.write("escapes_new.tarvo", testData("diff/escapes_new.tarvo"));
+    box.write("terminal_old.tarvo", testData("diff/terminal_old.tarvo"));
+    box.write("terminal_new.tarvo", testData("diff/terminal_new.tarvo"));
     const std::vector<std::vector<std::string>> runs = {
         // Every kind of record: changed, added, deleted and moved elements,
         // property changes, items added and deleted, a note.
@@ -309,6 +311,8 @@ TEST(DiffCli, JsonFollowsTheSchemaAndTheText) {
         {"v1.tarvo", "v1.tarvo"},
         // Names of bytes that are no UTF-8, of control characters and quotes.
         {"escapes_old.tarvo", "escapes_new.tarvo"},
+        // Names that a terminal would act on, shown as escapes in the text.
+        {"terminal_old.tarvo", "terminal_new.tarvo"},
     };
     const std::string checker = std::string(KELVANE_CLI_SCRIPTS) + "/check_diff_json.py";
     const std::string schema = std::string(KELVANE_DOCS) + "/kelvane-diff.schema.json";
