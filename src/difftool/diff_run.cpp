@@ -286,6 +286,10 @@ bool DiffRun::openOutput() {
         case ColourMode::kAuto: colour_ = colourWanted_ && out_ == &stdout_; break;
     }
     colour_ = colour_ && settings_.format == DiffFormat::kText;
+    // A console that cannot take colour's escapes is left without them
+    // unless they were asked for.
+    if (colour_ && out_ == &stdout_ && !enableTerminalEscapes() && settings_.colour == ColourMode::kAuto)
+        colour_ = false;
     return true;
 }
 

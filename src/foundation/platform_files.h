@@ -93,8 +93,11 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 // Whether the process may open `path` for reading, without opening it.
 bool mayOpenForReading(const std::string& path);
 
-// Whether the standard output is a terminal (and not a file or a pipe). On
-// Windows, a console that takes escape sequences: they are turned on.
+// Whether the standard output is a terminal (and not a file or a pipe).
 bool standardOutputIsTerminal();
+// Lets the standard output's terminal act on escape sequences, for colour; a
+// Windows console does only when asked, and one before Windows 10 cannot
+// (false). Nothing to do elsewhere, or when the output is no console.
+bool enableTerminalEscapes();
 
 }  // namespace kelvane

@@ -200,4 +200,6 @@ bool mayOpenForReading(const std::string& path) { return access(path.c_str(), R_
 
 bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
+bool enableTerminalEscapes() { return true; }
+
 }  // namespace kelvane

@@ -146,14 +146,18 @@ bool replaceFile(const std::filesystem::path& from, const std::filesystem::path&
 
 bool mayOpenForReading(const std::string& path) { return _access(path.c_str(), 4) == 0; }
 
-// A console, not just any character device (the null device is one too),
-// and one that takes escape sequences: their mode is turned on here, and a
-// console without it (before Windows 10) counts as none.
+// A console, not just any character device (the null device is one too).
 bool standardOutputIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
+// Turned on only for colour: without it the console shows what it is given.
+bool enableTerminalEscapes() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
-    return GetConsoleMode(output, &mode) != 0 &&
-           SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+    if (GetConsoleMode(output, &mode) == 0) return true;
+    return SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 }  // namespace kelvane
