@@ -265,11 +265,12 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
 }
 
 bool DiffRun::openOutput() {
-    if (settings_.output == "-" || settings_.quiet) {
+    if (settings_.quiet) {
         out_ = &stdout_;
-    } else if (ReportFile::descriptorNamed(settings_.output) == kStandardOutput) {
+    } else if (settings_.output == "-" || ReportFile::descriptorNamed(settings_.output) == kStandardOutput) {
         // Written as standard output is, at its own position; a regular file
-        // behind it is checked against the files read like any other.
+        // behind it (`>> old.tarvo`) is checked against the files read like
+        // any other, as cat refuses to append a file to itself.
         out_ = &stdout_;
         stdoutFile_ = regularFileIdentity(kStandardOutput);
     } else {

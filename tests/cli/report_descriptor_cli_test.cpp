@@ -56,6 +56,11 @@ TEST(ReportDescriptorCli, AFileTheRunReadsBehindADescriptorKeepsItsBytes) {
          "input.tarvo", "kelvane-diff: output file 'DESCRIPTOR' is the new model 'input.tarvo'\n", ""},
         {"a unit file, kelvane-diff", KELVANE_DIFF_BINARY, "-u -o DESCRIPTOR library.tarvo library.tarvo", 1,
          "loans.unit", "kelvane-diff: output file 'DESCRIPTOR' is the unit file 'loans.unit'\n", ""},
+        // Standard output itself, as -o /dev/stdout is.
+        {"the old model as standard output", KELVANE_DIFF_BINARY, "reference.tarvo input.tarvo", 1,
+         "reference.tarvo", "kelvane-diff: output file '-' is the old model 'reference.tarvo'\n", ""},
+        {"the new model as -o -", KELVANE_DIFF_BINARY, "-o - reference.tarvo input.tarvo", 1, "input.tarvo",
+         "kelvane-diff: output file '-' is the new model 'input.tarvo'\n", ""},
         // In git's mode the refusal is not shown in the report's place.
         {"the new model, --git", KELVANE_DIFF_BINARY,
          "-o DESCRIPTOR --git input.tarvo reference.tarvo 1234567 100644 input.tarvo 89abcde 100644", 1,
@@ -72,10 +77,9 @@ TEST(ReportDescriptorCli, AFileTheRunReadsBehindADescriptorKeepsItsBytes) {
             writeModels(box);
             const std::string before = box.readBytes(c.file);
             std::string args = c.args;
-            args.replace(args.find("DESCRIPTOR"), 10, name);
             std::string err = c.err;
             std::string after = c.fileAfter.empty() ? before : c.fileAfter;
-            for (std::string* text : {&err, &after}) {
+            for (std::string* text : {&args, &err, &after}) {
                 if (const auto at = text->find("DESCRIPTOR"); at != std::string::npos) text->replace(at, 10, name);
             }
             const RunResult r =
