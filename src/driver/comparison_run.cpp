@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "driver/program_identity.h"
-#include "driver/reference_read.h"
+#include "session/reference_read.h"
 #include "element/difference.h"
 #include "element/walk.h"
 #include "foundation/platform_files.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "driver/notifier.h"
-#include "driver/report_file.h"
-#include "driver/run_models.h"
+#include "session/report_file.h"
+#include "session/run_models.h"
 #include "driver/run_settings.h"
 
 namespace kelvane {

@@ -1,4 +1,4 @@
-#include "driver/report_file.h"
+#include "session/report_file.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "driver/captured_output.h"
+#include "session/captured_output.h"
 #include "reader/read_options.h"
 
 namespace kelvane {

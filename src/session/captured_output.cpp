@@ -1,4 +1,4 @@
-#include "driver/captured_output.h"
+#include "session/captured_output.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "driver/descriptor_output.h"
+#include "session/descriptor_output.h"
 
 #include <cstddef>
 

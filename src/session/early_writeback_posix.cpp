@@ -1,4 +1,4 @@
-#include "driver/early_writeback.h"
+#include "session/early_writeback.h"
 
 #include <fcntl.h>
 #include <unistd.h>

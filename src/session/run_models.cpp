@@ -1,4 +1,4 @@
-#include "driver/run_models.h"
+#include "session/run_models.h"
 
 #include <exception>
 #include <new>

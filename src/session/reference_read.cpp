@@ -1,4 +1,4 @@
-#include "driver/reference_read.h"
+#include "session/reference_read.h"
 
 #include <system_error>
 

@@ -1,8 +1,8 @@
-#include "driver/report_file.h"
+#include "session/report_file.h"
 
 #include <system_error>
 
-#include "driver/interrupt_removal.h"
+#include "session/interrupt_removal.h"
 
 namespace kelvane {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "driver/background_output.h"
+#include "session/background_output.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "driver/interrupt_removal.h"
+#include "session/interrupt_removal.h"
 
 namespace kelvane {
 namespace {

@@ -17,9 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "driver/background_output.h"
-#include "driver/descriptor_output.h"
-#include "driver/early_writeback.h"
+#include "session/background_output.h"
+#include "session/descriptor_output.h"
+#include "session/early_writeback.h"
 #include "foundation/platform_files.h"
 
 namespace kelvane {

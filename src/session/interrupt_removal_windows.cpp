@@ -1,4 +1,4 @@
-#include "driver/interrupt_removal.h"
+#include "session/interrupt_removal.h"
 
 namespace kelvane {
 
