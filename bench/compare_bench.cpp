@@ -12,15 +12,16 @@
 #include "report/report_writer.h"
 #include "report/text_report.h"
 #include "model_fixture.h"
+#include "support/printed_diagnostics.h"
 
 namespace {
 
 std::unique_ptr<kelvane::Design> build(const std::string& text) {
     kelvane::bench::ViewBuf buf(text);
     std::istream in(&buf);
-    std::ostringstream messages;
     auto design = std::make_unique<kelvane::Design>();
-    if (!kelvane::readDesign(*design, in, kelvane::bench::readOptions(messages))) throw std::runtime_error(messages.str());
+    const kelvane::ReadResult read = kelvane::readDesign(*design, in, kelvane::bench::readOptions());
+    if (!read.valid) throw std::runtime_error(kelvane::testing::printedTogether(read.diagnostics));
     return design;
 }
 

@@ -14,6 +14,7 @@
 #include "model/design.h"
 #include "model_fixture.h"
 #include "support/elf_colliding_names.h"
+#include "support/printed_diagnostics.h"
 
 namespace {
 
@@ -115,13 +116,12 @@ void BM_ReadCraftedShape(benchmark::State& state) {
     for (auto _ : state) {
         kelvane::bench::ViewBuf buf(text);
         std::istream in(&buf);
-        std::ostringstream messages;
         kelvane::ReadOptions options;
         options.dictionarySize = static_cast<std::size_t>(state.range(0)) + 10;
-        options.parserMessages = &messages;
-        options.errors = &messages;
         kelvane::Design design;
-        if (!kelvane::readDesign(design, in, options) || !messages.str().empty()) state.SkipWithError(messages.str().c_str());
+        const kelvane::ReadResult read = kelvane::readDesign(design, in, options);
+        if (!read.valid || !read.diagnostics.empty())
+            state.SkipWithError(kelvane::testing::printedTogether(read.diagnostics).c_str());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -77,11 +77,9 @@ std::size_t dictionarySizeNeeded() {
     return std::max<std::size_t>(generated().numberedViews, IdMap::kDefaultCapacity);
 }
 
-ReadOptions readOptions(std::ostream& messages) {
+ReadOptions readOptions() {
     ReadOptions options;
     options.dictionarySize = dictionarySizeNeeded();
-    options.parserMessages = &messages;
-    options.errors = &messages;
     return options;
 }
 

@@ -17,8 +17,8 @@ const std::string& baseModel();
 const std::string& revisedModel();
 // Numbered views in the larger of the two: the -z a read of them needs.
 std::size_t dictionarySizeNeeded();
-// Options for reading either model, with every message going to `messages`.
-ReadOptions readOptions(std::ostream& messages);
+// Options for reading either model.
+ReadOptions readOptions();
 
 // Reads a string in place, so that copying a stream buffer is not measured.
 class ViewBuf : public std::streambuf {

@@ -11,6 +11,7 @@
 #include "reader/reader_diagnostics.h"
 #include "reader/tarvo_lexer.h"
 #include "reader/tarvo_parser.h"
+#include "support/printed_diagnostics.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ void BM_Parse(benchmark::State& state) {
     for (auto _ : state) {
         ViewBuf buf(baseModel());
         std::istream in(&buf);
-        std::ostringstream messages;
-        kelvane::TarvoLexer lexer(in, messages);
-        kelvane::ReaderDiagnostics diagnostics(messages);
+        kelvane::ReaderDiagnostics diagnostics;
+        kelvane::TarvoLexer lexer(in, &diagnostics.list());
         diagnostics.setLineSource(&lexer);
         kelvane::GrammarActions receiver(diagnostics, kelvane::bench::dictionarySizeNeeded());
         kelvane::TarvoParser parser;
-        if (parser.parse(&lexer, receiver) != 0) state.SkipWithError(messages.str().c_str());
+        if (parser.parse(&lexer, receiver) != 0)
+            state.SkipWithError(kelvane::testing::printedTogether(diagnostics.list()).c_str());
     }
     setBytes(state);
 }
@@ -52,9 +53,9 @@ void BM_Build(benchmark::State& state) {
     for (auto _ : state) {
         ViewBuf buf(baseModel());
         std::istream in(&buf);
-        std::ostringstream messages;
         kelvane::Design design;
-        if (!kelvane::readDesign(design, in, kelvane::bench::readOptions(messages))) state.SkipWithError(messages.str().c_str());
+        const kelvane::ReadResult read = kelvane::readDesign(design, in, kelvane::bench::readOptions());
+        if (!read.valid) state.SkipWithError(kelvane::testing::printedTogether(read.diagnostics).c_str());
         // The model's release is part of a run too.
     }
     setBytes(state);

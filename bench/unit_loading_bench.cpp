@@ -51,19 +51,13 @@ void BM_SharedUnitFile(benchmark::State& state) {
     std::int64_t parses = 0;
     for (auto _ : state) {
         std::istringstream in(model);
-        std::ostringstream messages;
         kelvane::ReadOptions options;
         options.loadUnits = true;
-        options.errors = &messages;
-        options.parserMessages = &messages;
         kelvane::Design design;
-        benchmark::DoNotOptimize(kelvane::readDesign(design, in, options));
-        const std::string notices = messages.str();
-        std::int64_t count = 0;
-        for (std::size_t at = notices.find("[Unit:"); at != std::string::npos;
-             at = notices.find("[Unit:", at + 1))
-            ++count;
-        parses += count;
+        const kelvane::ReadResult read = kelvane::readDesign(design, in, options);
+        benchmark::DoNotOptimize(read.valid);
+        for (const kelvane::Diagnostic& diagnostic : read.diagnostics)
+            parses += diagnostic.kind == kelvane::DiagnosticKind::kUnitNotice;
     }
     state.counters["parses"] = benchmark::Counter(static_cast<double>(parses) / state.iterations());
 }

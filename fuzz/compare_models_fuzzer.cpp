@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.inputFileName = kelvane::String("input.tarvo");
     settings.referenceFileName = kelvane::String("reference.tarvo");
 
-    // The readers write their diagnostics to the standard streams; without a
-    // buffer those writes cost nothing. Sanitizer reports bypass them.
+    // The run writes the readers' diagnostics to the standard streams; without
+    // a buffer those writes cost nothing. Sanitizer reports bypass them.
     std::streambuf* out = std::cout.rdbuf(nullptr);
     std::streambuf* err = std::cerr.rdbuf(nullptr);
     std::ostream quiet(nullptr);

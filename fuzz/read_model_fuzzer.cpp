@@ -11,11 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
-    // A stream without a buffer swallows the diagnostics cheaply.
-    std::ostream quiet(nullptr);
     kelvane::ReadOptions options;
-    options.parserMessages = &quiet;
-    options.errors = &quiet;
     kelvane::Design design;
     kelvane::readDesign(design, file, options);
     return 0;

@@ -8,19 +8,15 @@
 #include <string>
 #include <system_error>
 
+#include "difftool/diagnostic_lines.h"
 #include "difftool/diff_messages.h"
 #include "difftool/diff_stat.h"
 #include "difftool/git_call.h"
 #include "difftool/git_json.h"
 #include "difftool/json_report.h"
 #include "difftool/json_writer.h"
-#include "difftool/prefixed_lines.h"
 #include "difftool/unread_units.h"
-#include "session/reference_read.h"
-#include "session/report_file.h"
-#include "session/run_models.h"
 #include "element/difference.h"
-#include "element/walk.h"
 #include "foundation/platform_files.h"
 #include "foundation/visible_text.h"
 #include "loader/tarvo_reader.h"
@@ -30,6 +26,8 @@
 #include "reader/read_options.h"
 #include "report/report_writer.h"
 #include "report/text_report.h"
+#include "session/model_pair.h"
+#include "session/report_file.h"
 
 namespace kelvane {
 namespace {
@@ -86,7 +84,7 @@ private:
     bool refuseOutputAmong(const Side& oldSide, const Side& newSide);
     // The regular file the output goes to, which no model or unit may be.
     const std::optional<FileIdentity>& outputFile() const { return file_ ? file_->existingFile() : stdoutFile_; }
-    ReadOptions readOptions(const PathMap& pathMap, PrefixedLines& messages, std::string& unitIsReport) const;
+    ReadOptions readOptions(const PathMap& pathMap) const;
     void fail(std::string text) {
         failure_ += std::string(kDiffProgramName) + ": " + text + "\n";
         error_ = std::move(text);
@@ -115,8 +113,8 @@ private:
     bool outputRefused_ = false;
     bool colour_ = false;
 
-    RunModels models_{ModelRelease::kAtExit};
-    DifferenceList& differences_ = *models_.differences;
+    ModelPair models_{ModelRelease::kAtExit};
+    DifferenceList& differences_ = models_.differences();
     bool identical_ = false;
     // The text shown in place of the report, and its parts for JSON: the
     // readers' lines and the sentence that ends it.
@@ -125,20 +123,14 @@ private:
     std::string error_;
 };
 
-ReadOptions DiffRun::readOptions(const PathMap& pathMap, PrefixedLines& messages,
-                                 std::string& unitIsReport) const {
+ReadOptions DiffRun::readOptions(const PathMap& pathMap) const {
     ReadOptions options;
     options.pathMap = pathMap;
     options.loadUnits = settings_.loadUnits;
     options.skipDiagrams = settings_.skipDiagrams;
     // A model of any size reads without a flag.
     options.dictionarySize = IdMap::kUnbounded;
-    options.parserMessages = &messages.stream();
-    options.errors = &messages.stream();
-    options.unitNotices = settings_.verbose && !settings_.quiet;
-    options.messageFile = [&messages](const std::string* unitFile) { messages.nameFile(unitFile); };
     options.report = outputFile();
-    options.reportUnit = &unitIsReport;
     return options;
 }
 
@@ -164,26 +156,16 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
             return false;
         }
     }
-    PrefixedLines oldMessages(visibleText(oldSide.name) + ": ");
-    PrefixedLines newMessages(visibleText(newSide.name) + ": ");
-    std::string oldUnitIsReport;
-    std::string newUnitIsReport;
-    bool newValid = false;
-    bool oldValid = false;
-    {
-        ReferenceRead oldRead(*models_.reference, oldSource.stream(),
-                              readOptions(settings_.oldPathMap, oldMessages, oldUnitIsReport),
-                              oldSource.mayReadAhead());
-        newValid = readDesign(*models_.input, newSource.stream(),
-                              readOptions(settings_.newPathMap, newMessages, newUnitIsReport));
-        if (newValid)
-            oldValid = oldRead.finish();
-        else
-            oldRead.cancel();
-    }
-    messages_ = oldMessages.text() + newMessages.text();
+    models_.startReference(oldSource.stream(), readOptions(settings_.oldPathMap), oldSource.mayReadAhead());
+    const ReadResult newRead = models_.readInput(newSource.stream(), readOptions(settings_.newPathMap));
+    const ReadResult oldRead = newRead.valid ? models_.finishReference() : ReadResult{};
+    const bool newValid = newRead.valid;
+    const bool oldValid = oldRead.valid;
+    const bool unitNotices = settings_.verbose && !settings_.quiet;
+    messages_ = diagnosticLines(oldRead.diagnostics, oldSide.name, unitNotices) +
+                diagnosticLines(newRead.diagnostics, newSide.name, unitNotices);
     failure_ += messages_;
-    for (const std::string* unit : {&oldUnitIsReport, &newUnitIsReport}) {
+    for (const std::string* unit : {&oldRead.reportUnit, &newRead.reportUnit}) {
         if (!unit->empty()) {
             fail("output file " + singleQuoted(settings_.output) + " is the unit file " + singleQuoted(*unit));
             outputRefused_ = true;
@@ -197,14 +179,13 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
     // Messages of a model that was read (unit notices) are no failure.
     err_ << failure_ << std::flush;
     failure_.clear();
-    identical_ = models_.reference->compare(*models_.input, differences_,
-                                            CompareOptions{settings_.skipDiagrams});
+    identical_ = models_.compare(CompareOptions{settings_.skipDiagrams});
     return true;
 }
 
 std::string DiffRun::unitNote(const Side& oldSide, const Side& newSide) const {
-    const std::uint64_t oldUnits = unreadUnits(*models_.reference);
-    const std::uint64_t newUnits = unreadUnits(*models_.input);
+    const std::uint64_t oldUnits = unreadUnits(models_.reference());
+    const std::uint64_t newUnits = unreadUnits(models_.input());
     if (oldUnits == 0 && newUnits == 0) return "";
     return "unit categories not read: " + std::to_string(oldUnits) + " in " + quotedPath(oldSide.name) + ", " +
            std::to_string(newUnits) + " in " + quotedPath(newSide.name) +
@@ -236,7 +217,7 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
     json.beginObject();
     json.member("format", "kelvane-diff/1");
     for (const auto& [key, side, design] :
-         {std::tuple{"old", &oldSide, models_.reference.get()}, std::tuple{"new", &newSide, models_.input.get()}}) {
+         {std::tuple{"old", &oldSide, &models_.reference()}, std::tuple{"new", &newSide, &models_.input()}}) {
         json.key(key);
         json.beginObject();
         json.member("path", std::string_view(side->name));

@@ -12,32 +12,34 @@
 #include <utility>
 
 #include "driver/program_identity.h"
-#include "session/reference_read.h"
 #include "element/difference.h"
-#include "element/walk.h"
 #include "foundation/platform_files.h"
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
+#include "reader/diagnostic_text.h"
 #include "reader/model_file.h"
 #include "reader/read_options.h"
 #include "report/report_writer.h"
+#include "session/model_pair.h"
 
 namespace kelvane {
 namespace {
 
 void writeLine(std::ostream& out, std::string_view text) { out << text << '\n' << std::flush; }
 
-ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap,
-                           const ReportFile& report, std::string& unitIsReport) {
+ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap, const ReportFile& report) {
     ReadOptions options;
     options.pathMap = pathMap;
     options.loadUnits = settings.loadUnits;
     options.skipDiagrams = settings.skipDiagrams;
     options.dictionarySize = static_cast<std::size_t>(settings.dictionarySize);
     options.report = report.existingFile();
-    options.reportUnit = &unitIsReport;
     return options;
 }
+
+// kelvane shows a read's diagnostics as they have always been shown: parser
+// messages on standard output, the rest on standard error.
+void showDiagnostics(const ReadResult& read) { writeDiagnostics(read.diagnostics, std::cout, std::cerr); }
 
 std::string cannotOpen(const std::string& name) {
     return "*** Error: cannot open input file '" + name + "'";
@@ -113,18 +115,16 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         return {kRunFailed, false, false};
     }
 
-    RunModels models(release);
-    std::string inputUnitIsReport;
-    std::string referenceUnitIsReport;
-    ReferenceRead referenceRead(*models.reference, referenceFile,
-                                readOptionsFor(settings, settings.referencePathMap, report, referenceUnitIsReport),
-                                referenceType == std::filesystem::file_type::regular);
+    ModelPair models(release);
+    models.startReference(referenceFile, readOptionsFor(settings, settings.referencePathMap, report),
+                          referenceType == std::filesystem::file_type::regular);
 
     announceRead("Reading \"" + inputName + "\" ...", report.stream(), notifier);
-    if (!readDesign(*models.input, inputFile,
-                    readOptionsFor(settings, settings.inputPathMap, report, inputUnitIsReport))) {
-        referenceRead.cancel();
-        if (!inputUnitIsReport.empty()) return refuseUnit(settings, inputUnitIsReport, notifier);
+    const ReadResult input =
+        models.readInput(inputFile, readOptionsFor(settings, settings.inputPathMap, report));
+    showDiagnostics(input);
+    if (!input.valid) {
+        if (!input.reportUnit.empty()) return refuseUnit(settings, input.reportUnit, notifier);
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
@@ -133,8 +133,10 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         return {kRunFailed, false, false};
     }
     announceRead("Reading \"" + referenceName + "\" (reference model) ...", report.stream(), notifier);
-    if (!referenceRead.finish()) {
-        if (!referenceUnitIsReport.empty()) return refuseUnit(settings, referenceUnitIsReport, notifier);
+    const ReadResult reference = models.finishReference();
+    showDiagnostics(reference);
+    if (!reference.valid) {
+        if (!reference.reportUnit.empty()) return refuseUnit(settings, reference.reportUnit, notifier);
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }
@@ -147,8 +149,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     writeLine(out, comparing);
     notifier.logLine(comparing);
 
-    DifferenceList& differences = *models.differences;
-    if (models.reference->compare(*models.input, differences, CompareOptions{settings.skipDiagrams})) {
+    if (models.compare(CompareOptions{settings.skipDiagrams})) {
         writeLine(out, "Models are identical");
         notifier.logLine("Models are identical");
         writeLine(out, "Done.");
@@ -156,7 +157,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     }
     writeLine(out, "There are differences - outputing results...");
     notifier.logLine("There are differences - outputing results...");
-    writeDifferences(out, differences, settings.reportScope);
+    writeDifferences(out, models.differences(), settings.reportScope);
     writeLine(out, "");
     writeLine(out, "Done.");
     return {kModelsDiffer, true};

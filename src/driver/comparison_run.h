@@ -3,9 +3,9 @@
 #pragma once
 
 #include "driver/notifier.h"
-#include "session/report_file.h"
-#include "session/run_models.h"
 #include "driver/run_settings.h"
+#include "session/kept_models.h"
+#include "session/report_file.h"
 
 namespace kelvane {
 

@@ -3,7 +3,6 @@
 #include <new>
 #include <vector>
 
-#include "foundation/visible_text.h"
 #include "model/category.h"
 #include "model/design.h"
 #include "model/unit_property.h"
@@ -42,12 +41,10 @@ bool TarvoReader::read(std::istream& stream) {
     return loaded;
 }
 
-void TarvoReader::tellMessageFile(const std::string* unitFile) const {
-    if (options_.messageFile) options_.messageFile(unitFile);
-}
+void TarvoReader::tellMessageFile(const std::string* unitFile) { diagnostics().list().setFile(unitFile); }
 
 int TarvoReader::parse(std::istream& stream) {
-    scanner_ = std::make_unique<TarvoLexer>(stream, *options_.parserMessages, options_.cancelled);
+    scanner_ = std::make_unique<TarvoLexer>(stream, &diagnostics().list(), options_.cancelled);
     diagnostics().setLineSource(scanner_.get());
     clearModelContexts();
     TarvoParser parser;
@@ -153,14 +150,16 @@ bool TarvoReader::loadUnit(Category& unit) {
     }
     // The identity of the file just opened, so that no other file can stand
     // in its place between the check and the read.
-    if (options_.isReport(identity, path.text.str())) return false;
+    if (options_.report == identity) {
+        reportUnit_ = path.text.str();
+        return false;
+    }
     if (!unitTexts_.chargeParse(*text)) {
         diagnostics().reportFatal(kUnitFilesNamedTooOften, path.text.view());
         return false;
     }
     tellMessageFile(nullptr);
-    if (options_.unitNotices)
-        *options_.errors << "[Unit: " << visibleText(path.text.view()) << "]\n" << std::flush;
+    diagnostics().noteUnit(path.text.view());
     scanner_.reset();
     unitFile_ = std::make_unique<SparseTextStream>(*text);
     unit.setReadFromFile(true);
@@ -172,23 +171,32 @@ bool TarvoReader::loadUnit(Category& unit) {
     return result == 0;
 }
 
-bool readDesign(Design& design, std::istream& stream, const ReadOptions& options) {
+ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& options) {
     design.reset();
+    ReadResult result;
+    ReaderDiagnostics diagnostics;
     bool valid = false;
     try {
-        ReaderDiagnostics diagnostics(*options.errors);
         TarvoReader reader(design, diagnostics, options);
         valid = reader.read(stream);
+        result.reportUnit = reader.reportUnit();
     } catch (const std::bad_alloc&) {
         // A model too big for the memory left is a failed read. What was built
         // goes at once, so that the notices that follow find memory again.
         design.reset();
-        if (options.messageFile) options.messageFile(nullptr);
-        *options.errors << kOutOfMemory << '\n' << std::flush;
+        try {
+            diagnostics.list().setFile(nullptr);
+            Diagnostic outOfMemory;
+            outOfMemory.kind = DiagnosticKind::kOutOfMemory;
+            diagnostics.list().add(std::move(outOfMemory));
+        } catch (const std::bad_alloc&) {
+        }
     }
+    result.valid = valid;
+    result.diagnostics = std::move(diagnostics.list());
     design.setValid(valid);
     if (valid) design.sortForComparison(!options.skipDiagrams);
-    return valid;
+    return result;
 }
 
 }  // namespace kelvane

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "builder/diagram_actions.h"
+#include "reader/diagnostic.h"
 #include "reader/read_options.h"
 #include "reader/tarvo_lexer.h"
 #include "reader/unit_texts.h"
@@ -19,10 +20,19 @@ namespace kelvane {
 class Category;
 class Design;
 
+// What a read hands back: whether the model was read, what the read had to
+// say, in order, and the unit file that it refused to read because it is
+// the report (empty: none).
+struct ReadResult {
+    bool valid = false;
+    Diagnostics diagnostics;
+    std::string reportUnit;
+};
+
 // Resets `design`, reads a whole model file (and its units) into it and
 // records whether that succeeded as its valid flag. A model read whole is put
-// in order for comparison on the thread that read it.
-bool readDesign(Design& design, std::istream& stream, const ReadOptions& options = {});
+// in order for comparison on the thread that read it. Prints nothing.
+ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& options = {});
 
 class TarvoReader : public DiagramActions {
 public:
@@ -48,6 +58,9 @@ public:
     // stops all loading (false).
     bool loadUnitsBelow(Category& category);
 
+    // The unit file that failed the read for being the report, if one did.
+    const std::string& reportUnit() const { return reportUnit_; }
+
     // ---- File-level and unit statements ---------------------------------------------
     ModelElement* fileBegin() override;
     void tarvoFile(ModelElement* context) override;
@@ -61,9 +74,11 @@ private:
     int parse(std::istream& stream);
     bool loadUnit(Category& unit);
     Category& currentRoot();
-    // Passes on which file the messages that follow belong to (null: the
-    // model file).
-    void tellMessageFile(const std::string* unitFile) const;
+    // Says which file the diagnostics that follow belong to (null: the model
+    // file). A diagnostic after a unit's parse (a next unit file that cannot
+    // be opened) quotes the line of the file scanned last, and so still
+    // belongs to it.
+    void tellMessageFile(const std::string* unitFile);
 
     ReadOptions options_;
     UnitTexts unitTexts_;
@@ -73,6 +88,7 @@ private:
     // A category is loaded from its file at most once per read, so that a
     // unit naming its own file or an ancestor's cannot load forever.
     std::unordered_set<const Category*> visitedUnits_;
+    std::string reportUnit_;
 };
 
 }  // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <streambuf>
 
 #if defined(__SSE2__)
@@ -55,6 +56,16 @@ std::int64_t ByteSource::lineFeedsConsumed() const {
     mark_ = pos_;
     return chunkBase_ + markFeeds_;
 }
+
+int ByteSource::columnHint() const {
+    // The chunk's bytes and the one kept before them.
+    const unsigned char* const first = buffer_.get();
+    for (const unsigned char* p = pos_; p != first;) {
+        if (*--p == '\n') return static_cast<int>(std::min<std::ptrdiff_t>(pos_ - p, std::numeric_limits<int>::max()));
+    }
+    return 0;
+}
+
 bool ByteSource::refill() {
     if (exhausted_) return false;
     if (cancelled_ != nullptr && cancelled_->load(std::memory_order_relaxed)) {

@@ -67,6 +67,9 @@ public:
     // counting each line feed as it passed put a test on every blank
     // (docs/performance.md, "ByteSource").
     std::int64_t lineFeedsConsumed() const;
+    // The column (from 1) of cursor() on its line, when the line feed before
+    // it is in the current chunk; 0 otherwise. Looked for when asked.
+    int columnHint() const;
 
 private:
     int getSlow();

@@ -1,11 +1,10 @@
 // What a read of one model file takes from the run: whether the units it names
-// are loaded too, the size of its view-number map and where its messages go.
+// are loaded too, the size of its view-number map, and the file it must not
+// read.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -25,31 +24,13 @@ struct ReadOptions {
     // Capacity of the per-file view-number map (option -z), or
     // IdMap::kUnbounded.
     std::size_t dictionarySize = IdMap::kDefaultCapacity;
-    // Parser messages ("Parser cannot continue: ...").
-    std::ostream* parserMessages = &std::cout;
-    // Fatal diagnostics and the "[Unit: ...]" notices.
-    std::ostream* errors = &std::cerr;
-    // Whether a "[Unit: PATH]" notice precedes the parse of each unit file.
-    bool unitNotices = true;
-    // When set, told which file the messages that follow belong to: a unit
-    // file's path, as it was opened, as its parse begins; null, for the model
-    // file, before each unit notice and when the read ends (also when it ends
-    // out of memory, before that notice). A message after a unit's parse (a
-    // next unit file that cannot be opened) quotes the line of the file
-    // scanned last, and so still belongs to it.
-    std::function<void(const std::string* unitFile)> messageFile{};
     // When set, the read stops early as if the input ended; its result is
     // then of no use to anyone.
     const std::atomic<bool>* cancelled = nullptr;
     // The file the run's report will replace: a unit file that is this file
-    // fails the read unparsed, its path left in `reportUnit`, since its
-    // content would be lost with the report.
+    // fails the read unparsed, since its content would be lost with the
+    // report (the read's result names it).
     std::optional<FileIdentity> report = std::nullopt;
-    std::string* reportUnit = nullptr;
-
-    // Whether the unit file `path`, opened as `unit`, is the report (and then
-    // noted as such).
-    bool isReport(const FileIdentity& unit, const std::string& path) const;
 };
 
 }  // namespace kelvane

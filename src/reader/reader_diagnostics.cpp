@@ -2,17 +2,9 @@
 
 #include <limits>
 
-#include "foundation/visible_text.h"
 #include "reader/tarvo_lexer.h"
 
 namespace kelvane {
-namespace {
-
-constexpr std::string_view kAbortLine = "*** Cannot continue - aborting parse...";
-
-}  // namespace
-
-ReaderDiagnostics::ReaderDiagnostics(std::ostream& err) : err_(err) {}
 
 void ReaderDiagnostics::setLineSource(const TarvoLexer* lexer) { lineSource_ = lexer; }
 
@@ -21,8 +13,16 @@ void ReaderDiagnostics::restart() {
     aborted_ = false;
 }
 
-int ReaderDiagnostics::currentLine() const {
-    return lineSource_ != nullptr ? lineSource_->lineNumber() : 0;
+Diagnostic ReaderDiagnostics::here(DiagnosticKind kind, std::string_view message) const {
+    Diagnostic diagnostic;
+    diagnostic.kind = kind;
+    diagnostic.message = std::string(message);
+    if (lineSource_ != nullptr) {
+        diagnostic.line = std::int64_t{lineSource_->lineNumber()} + 1;
+        diagnostic.column = lineSource_->columnNumber();
+    }
+    diagnostic.number = messageCount_;
+    return diagnostic;
 }
 
 void ReaderDiagnostics::count() {
@@ -33,34 +33,35 @@ void ReaderDiagnostics::reportFatalAt(std::string_view message, std::string_view
                                       int location, std::optional<std::string_view> expectedClass,
                                       std::optional<std::string_view> actualClass) {
     count();
-    err_ << "*** [" << messageCount_ << "] ERROR: " << message << " (near Tarvo line "
-         << currentLine() << ")\n"
-         << std::flush;
-    err_ << "*** Occurred in " << sourceUnit << " at line #" << location;
-    if (expectedClass) err_ << " : " << " Expected a \"" << visibleText(*expectedClass) << '"';
-    if (actualClass) err_ << ", got a \"" << visibleText(*actualClass) << '"';
-    err_ << '\n' << std::flush;
-    err_ << kAbortLine << '\n' << std::flush;
+    Diagnostic diagnostic = here(DiagnosticKind::kFatalAt, message);
+    diagnostic.sourceUnit = sourceUnit;
+    diagnostic.location = location;
+    if (expectedClass) diagnostic.expectedClass = std::string(*expectedClass);
+    if (actualClass) diagnostic.actualClass = std::string(*actualClass);
+    list_.add(std::move(diagnostic));
     aborted_ = true;
 }
 
 void ReaderDiagnostics::reportFatal(std::string_view message,
                                     std::optional<std::string_view> detail) {
     count();
-    err_ << "*** [" << messageCount_ << "] ERROR: in Tarvo file near line " << currentLine()
-         << '\n'
-         << std::flush;
-    err_ << "*** " << message;
-    // The detail is a name or path from the model.
-    if (detail) err_ << " : \"" << visibleText(*detail) << '"';
-    err_ << '\n' << std::flush;
-    err_ << kAbortLine << '\n' << std::flush;
+    Diagnostic diagnostic = here(DiagnosticKind::kFatal, message);
+    if (detail) diagnostic.detail = std::string(*detail);
+    list_.add(std::move(diagnostic));
     aborted_ = true;
 }
 
 void ReaderDiagnostics::reportWarning(std::string_view /*message*/,
                                       std::optional<std::string_view> /*detail*/) {
     count();
+}
+
+void ReaderDiagnostics::noteUnit(std::string_view path) {
+    Diagnostic diagnostic;
+    diagnostic.kind = DiagnosticKind::kUnitNotice;
+    diagnostic.severity = Severity::kNote;
+    diagnostic.message = std::string(path);
+    list_.add(std::move(diagnostic));
 }
 
 }  // namespace kelvane

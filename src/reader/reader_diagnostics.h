@@ -1,13 +1,13 @@
 // Fatal diagnostics and warnings raised while a model file is read: their
-// numbering, their exact three-line output and the abort flag they set. The
-// names they quote from a model are shown with the escapes of
-// foundation/visible_text.h, since the messages are for a terminal.
+// numbering, the abort flag they set, and the list they are collected in as
+// values (reader/diagnostic.h), with the scanner's place in the file.
 #pragma once
 
-#include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "reader/diagnostic.h"
 #include "reader/reader_messages.h"
 
 namespace kelvane {
@@ -16,9 +16,7 @@ class TarvoLexer;
 
 class ReaderDiagnostics {
 public:
-    explicit ReaderDiagnostics(std::ostream& err = std::cerr);
-
-    // The scanner whose line counter the messages quote; none quotes 0.
+    // The scanner whose line counter the diagnostics quote; none quotes 0.
     void setLineSource(const TarvoLexer* lexer);
     // Numbering starts again and the abort flag clears (new file, Design object).
     void restart();
@@ -31,15 +29,23 @@ public:
     void reportFatal(std::string_view message, std::optional<std::string_view> detail);
     // Only counted: it shows in the number of a later fatal diagnostic.
     void reportWarning(std::string_view message, std::optional<std::string_view> detail = {});
+    // The parse of the unit file `path` begins.
+    void noteUnit(std::string_view path);
 
     bool aborted() const { return aborted_; }
     int messageCount() const { return messageCount_; }
 
+    // Everything reported so far, in order; the scanner adds its parser
+    // messages here too.
+    Diagnostics& list() { return list_; }
+    const Diagnostics& list() const { return list_; }
+
 private:
-    int currentLine() const;
+    // A diagnostic at the scanner's current place.
+    Diagnostic here(DiagnosticKind kind, std::string_view message) const;
     void count();
 
-    std::ostream& err_;
+    Diagnostics list_;
     const TarvoLexer* lineSource_ = nullptr;
     int messageCount_ = 0;
     bool aborted_ = false;

@@ -144,7 +144,7 @@ std::int32_t integerValue(std::string_view text) {
 
 }  // namespace
 
-TarvoLexer::TarvoLexer(std::istream& in, std::ostream& messages, const std::atomic<bool>* cancelled)
+TarvoLexer::TarvoLexer(std::istream& in, Diagnostics* messages, const std::atomic<bool>* cancelled)
     : source_(in, ByteSource::kDefaultChunkSize, cancelled), messages_(messages) {}
 
 int TarvoLexer::lineNumber() const {
@@ -152,9 +152,16 @@ int TarvoLexer::lineNumber() const {
     return static_cast<int>(std::min<std::int64_t>(source_.lineFeedsConsumed(), std::numeric_limits<int>::max()));
 }
 
+int TarvoLexer::columnNumber() const { return source_.columnHint(); }
+
 void TarvoLexer::reportError(std::string_view message) {
-    messages_ << "Parser cannot continue: " << message << " near line #" << lineNumber() << '\n'
-              << std::flush;
+    if (messages_ == nullptr) return;
+    Diagnostic diagnostic;
+    diagnostic.kind = DiagnosticKind::kParserStop;
+    diagnostic.message = std::string(message);
+    diagnostic.line = std::int64_t{lineNumber()} + 1;
+    diagnostic.column = columnNumber();
+    messages_->add(std::move(diagnostic));
 }
 
 bool TarvoLexer::skipBlanks() {

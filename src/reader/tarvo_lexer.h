@@ -5,11 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
+#include <istream>
 #include <string_view>
 
 #include "foundation/string.h"
 #include "reader/byte_source.h"
+#include "reader/diagnostic.h"
 #include "reader/token_source.h"
 
 namespace kelvane {
@@ -29,8 +30,9 @@ public:
     static constexpr std::size_t kLongText = 256 * 1024;
 
     // `in` is the model file opened in binary mode; carriage return + line
-    // feed pairs are folded here. Parser messages go to `messages`.
-    explicit TarvoLexer(std::istream& in, std::ostream& messages = std::cout,
+    // feed pairs are folded here. Parser messages are added to `messages`
+    // (none: they are dropped).
+    explicit TarvoLexer(std::istream& in, Diagnostics* messages = nullptr,
                         const std::atomic<bool>* cancelled = nullptr);
 
     int nextToken() override;
@@ -38,6 +40,9 @@ public:
 
     // Line feeds consumed so far (0 on the first line).
     int lineNumber() const;
+    // The column (from 1) of the next byte on its line, or 0 when the line
+    // began before the bytes at hand. Found when asked, for a message.
+    int columnNumber() const;
 
 private:
     enum class LineEnd { kLineFeed, kEndOfInput, kTooLong };
@@ -68,7 +73,7 @@ private:
     void appendKept(std::string_view kept);
 
     ByteSource source_;
-    std::ostream& messages_;
+    Diagnostics* messages_;
     float real_ = 0.0f;
     std::size_t tokenLength_ = 0;
     std::array<char, kTokenBufferSize> token_{};

@@ -8,12 +8,15 @@
 #include "builder/model_actions.h"
 #include "model/design.h"
 #include "reader/reader_diagnostics.h"
+#include "support/printed_diagnostics.h"
 
 namespace kelvane::testing {
 
 struct Actions {
-    std::ostringstream errors;
-    ReaderDiagnostics diagnostics{errors};
+    // What the actions reported, as kelvane prints it.
+    std::string errors() const { return printed(diagnostics.list()).errors; }
+
+    ReaderDiagnostics diagnostics;
     Design design;
     ModelActions actions{design, diagnostics, 10};
 };

@@ -135,7 +135,7 @@ TEST(MemberActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {
         std::unique_ptr<ModelElement> element = c.make();
         run.actions.pushContext(element.get());
         c.act(run.actions);
-        EXPECT_EQ(run.errors.str(), c.errors);
+        EXPECT_EQ(run.errors(), c.errors);
         EXPECT_TRUE(run.actions.aborted());
     }
 }
@@ -154,7 +154,7 @@ TEST(MemberActions, FriendshipWarningsEvenOnThePlaceholder) {
     run.actions.operationConcurrency("Nonsense");
     run.actions.hasRelationshipObject(run.actions.placeholder());
     EXPECT_EQ(run.diagnostics.messageCount(), 3);
-    EXPECT_EQ(run.errors.str(), "");
+    EXPECT_EQ(run.errors(), "");
     EXPECT_EQ(run.design.lookupClass("Copy"), nullptr);
 }
 

@@ -114,7 +114,7 @@ TEST(ModelActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {
         std::unique_ptr<ModelElement> element = c.make();
         run.actions.pushContext(element.get());
         c.act(run.actions);
-        EXPECT_EQ(run.errors.str(), c.errors);
+        EXPECT_EQ(run.errors(), c.errors);
         EXPECT_TRUE(run.actions.aborted());
     }
 }
@@ -123,7 +123,7 @@ TEST(ModelActions, ClassesInsideThePlaceholderAreRefused) {
     Actions run;
     run.actions.pushContext(run.actions.placeholder());
     EXPECT_EQ(run.actions.classBegin("Fee", 0), run.actions.placeholder());
-    EXPECT_EQ(run.errors.str(), unexpected(432, "Class", "Token"));
+    EXPECT_EQ(run.errors(), unexpected(432, "Class", "Token"));
     EXPECT_EQ(run.design.lookupClass("Fee"), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST(ModelActions, ThePlaceholderTakesEveryStatementSilently) {
     run.actions.classPersistence("Nonsense");
     run.actions.classObject(run.actions.placeholder());
     run.actions.categoryObject(run.actions.placeholder());
-    EXPECT_EQ(run.errors.str(), "");
+    EXPECT_EQ(run.errors(), "");
     EXPECT_EQ(run.diagnostics.messageCount(), 0);
     EXPECT_FALSE(run.actions.aborted());
 }
@@ -154,7 +154,7 @@ TEST(ModelActions, QuidIdentifiesOnlyCategoryLevelAssociations) {
     run.actions.pushContext(&relationship);
     run.actions.genericQuid("3F0000000008");
     EXPECT_EQ(association.uniqueId(), String("3F0000000007"));
-    EXPECT_EQ(run.errors.str(), "");
+    EXPECT_EQ(run.errors(), "");
 }
 
 }  // namespace

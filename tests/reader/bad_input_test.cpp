@@ -21,6 +21,7 @@
 #include "reader/reader_messages.h"
 #include "report/report_writer.h"
 #include "support/test_platform.h"
+#include "support/printed_diagnostics.h"
 
 namespace kelvane::testing {
 namespace {
@@ -34,14 +35,12 @@ struct Outcome {
 };
 
 Outcome readInto(Design& design, std::istream& in, ReadOptions options = {}) {
-    std::ostringstream messages;
-    std::ostringstream errors;
-    options.parserMessages = &messages;
-    options.errors = &errors;
+    const ReadResult read = readDesign(design, in, options);
+    const kelvane::testing::PrintedDiagnostics shown = kelvane::testing::printed(read.diagnostics);
     Outcome outcome;
-    outcome.ok = readDesign(design, in, options);
-    outcome.messages = messages.str();
-    outcome.errors = errors.str();
+    outcome.ok = read.valid;
+    outcome.messages = shown.messages;
+    outcome.errors = shown.errors;
     return outcome;
 }
 

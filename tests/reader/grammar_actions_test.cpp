@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser_test_support.h"
+#include "support/printed_diagnostics.h"
 
 namespace kelvane::testing {
 namespace {
@@ -106,9 +107,7 @@ TEST(GrammarActions, KeepsTheFirstRegistrationOfANumberAndFreshNumbersForEachFil
 // One receiver reads a model file and then its units, one parse each: a file
 // starts with a clear abort flag, its own numbering and an empty stack.
 TEST(GrammarActions, StartsEveryFileAfreshWhateverTheFileBeforeLeftBehind) {
-    std::ostringstream errors;
-    std::ostringstream messages;
-    ReaderDiagnostics diagnostics(errors);
+    ReaderDiagnostics diagnostics;
     GrammarActions actions(diagnostics);
     const char* const files[] = {
         "(object Tarvo version 41)",
@@ -119,15 +118,16 @@ TEST(GrammarActions, StartsEveryFileAfreshWhateverTheFileBeforeLeftBehind) {
     std::vector<int> results;
     for (const char* text : files) {
         std::istringstream in(text);
-        TarvoLexer lexer(in, messages);
+        TarvoLexer lexer(in, &diagnostics.list());
         diagnostics.setLineSource(&lexer);
         results.push_back(TarvoParser().parse(&lexer, actions));
     }
     EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(actions.contextDepth(), 0u);
     EXPECT_EQ(diagnostics.messageCount(), 0);
-    EXPECT_EQ(errors.str(), fatal(1, 0, "Unsupported version of Tarvo"));
-    EXPECT_EQ(messages.str(),
+    const kelvane::testing::PrintedDiagnostics shown = kelvane::testing::printed(diagnostics.list());
+    EXPECT_EQ(shown.errors, fatal(1, 0, "Unsupported version of Tarvo"));
+    EXPECT_EQ(shown.messages,
               "Parser cannot continue: Syntax error near line #2\n"
               "Parser cannot continue: Syntax error near line #2\n");
 }

@@ -11,6 +11,7 @@
 #include "reader/byte_source.h"
 #include "reader/keywords.h"
 #include "reader/tarvo_lexer.h"
+#include "support/printed_diagnostics.h"
 
 using kelvane::ByteSource;
 using kelvane::TarvoLexer;
@@ -47,8 +48,8 @@ std::string describe(int code, TarvoLexer& lexer) {
 
 std::vector<std::string> scanAll(const std::string& input) {
     std::istringstream in(input);
-    std::ostringstream messages;
-    TarvoLexer lexer(in, messages);
+    kelvane::Diagnostics messages;
+    TarvoLexer lexer(in, &messages);
     std::vector<std::string> tokens;
     for (;;) {
         const int code = lexer.nextToken();
@@ -56,7 +57,7 @@ std::vector<std::string> scanAll(const std::string& input) {
         if (code == kelvane::kEndOfInput) break;
     }
     EXPECT_EQ(lexer.nextToken(), kelvane::kEndOfInput) << "end of input must stick";
-    EXPECT_EQ(messages.str(), "");
+    EXPECT_TRUE(messages.empty());
     return tokens;
 }
 
@@ -182,13 +183,13 @@ TEST(TarvoLexer, CarriageReturnLineFeedSplitAcrossChunks) {
 
 TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
     std::istringstream in("(\n\n)\n");
-    std::ostringstream messages;
-    TarvoLexer lexer(in, messages);
+    kelvane::Diagnostics messages;
+    TarvoLexer lexer(in, &messages);
     lexer.reportError("Syntax error");
     EXPECT_EQ(lexer.nextToken(), kelvane::kOpen);
     EXPECT_EQ(lexer.nextToken(), kelvane::kClose);
     lexer.reportError("Parser stack overflow");
-    EXPECT_EQ(messages.str(),
+    EXPECT_EQ(kelvane::testing::printed(messages).messages,
               "Parser cannot continue: Syntax error near line #0\n"
               "Parser cannot continue: Parser stack overflow near line #2\n");
 }

@@ -4,12 +4,18 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "support/printed_diagnostics.h"
+
 namespace kelvane::testing {
 
 ParseRun::ParseRun(std::string_view text)
-    : in_(std::string(text)), lexer_(in_, messages_), diagnostics_(errors_) {
+    : in_(std::string(text)), lexer_(in_, &diagnostics_.list()) {
     diagnostics_.setLineSource(&lexer_);
 }
+
+std::string ParseRun::parserMessages() const { return printed(diagnostics_.list()).messages; }
+
+std::string ParseRun::diagnosticOutput() const { return printed(diagnostics_.list()).errors; }
 
 int ParseRun::run(GrammarActions& receiver, ParserProbe* probe) {
     TarvoParser parser;

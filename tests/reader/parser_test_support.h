@@ -21,16 +21,14 @@ public:
     ReaderDiagnostics& diagnostics() { return diagnostics_; }
     int run(GrammarActions& receiver, ParserProbe* probe = nullptr);
 
-    std::string parserMessages() const { return messages_.str(); }
-    std::string diagnosticOutput() const { return errors_.str(); }
+    std::string parserMessages() const;
+    std::string diagnosticOutput() const;
     int lineNumber() const { return lexer_.lineNumber(); }
 
 private:
     std::istringstream in_;
-    std::ostringstream messages_;
-    std::ostringstream errors_;
-    TarvoLexer lexer_;
     ReaderDiagnostics diagnostics_;
+    TarvoLexer lexer_;
 };
 
 // Parses `text` with the default receiver; dictionarySize as for option -z.

@@ -7,6 +7,7 @@
 
 #include "loader/tarvo_reader.h"
 #include "reader/reader_diagnostics.h"
+#include "support/printed_diagnostics.h"
 
 namespace kelvane::testing {
 
@@ -36,18 +37,15 @@ PathMap unitsPathMap() {
 
 ReadRun readText(Design& design, const std::string& text, ReadOptions options) {
     std::istringstream in(text);
-    std::ostringstream errors;
-    std::ostringstream messages;
-    options.errors = &errors;
-    options.parserMessages = &messages;
-    ReaderDiagnostics diagnostics(errors);
+    ReaderDiagnostics diagnostics;
     ReadRun run;
     {
         TarvoReader reader(design, diagnostics, options);
         run.ok = reader.read(in);
     }
-    run.errors = errors.str();
-    run.messages = messages.str();
+    const PrintedDiagnostics shown = printed(diagnostics.list());
+    run.errors = shown.errors;
+    run.messages = shown.messages;
     run.messageCount = diagnostics.messageCount();
     return run;
 }

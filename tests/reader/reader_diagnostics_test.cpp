@@ -6,8 +6,10 @@
 
 #include "reader/reader_diagnostics.h"
 #include "reader/tarvo_lexer.h"
+#include "support/printed_diagnostics.h"
 
 using kelvane::ReaderDiagnostics;
+using kelvane::testing::printed;
 
 namespace {
 
@@ -29,11 +31,10 @@ TEST(ReaderDiagnostics, FatalWithLocation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ostringstream err;
-        ReaderDiagnostics diagnostics(err);
+        ReaderDiagnostics diagnostics;
         diagnostics.reportFatalAt(kelvane::kUnexpectedObjectType, kelvane::kUnitDiagramBuilding, 17,
                                   c.expected, c.actual);
-        EXPECT_EQ(err.str(),
+        EXPECT_EQ(printed(diagnostics.list()).errors,
                   std::string("*** [1] ERROR: Unexpected object type (near Tarvo line 0)\n") +
                       c.locationLine + "*** Cannot continue - aborting parse...\n");
         EXPECT_TRUE(diagnostics.aborted());
@@ -41,11 +42,10 @@ TEST(ReaderDiagnostics, FatalWithLocation) {
 }
 
 TEST(ReaderDiagnostics, FatalWithAndWithoutDetail) {
-    std::ostringstream err;
-    ReaderDiagnostics diagnostics(err);
+    ReaderDiagnostics diagnostics;
     diagnostics.reportFatal(kelvane::kUnsupportedVersion, std::nullopt);
     diagnostics.reportFatal(kelvane::kCouldNotOpenFile, "units/Logical View.unit");
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(printed(diagnostics.list()).errors,
               "*** [1] ERROR: in Tarvo file near line 0\n"
               "*** Unsupported version of Tarvo\n"
               "*** Cannot continue - aborting parse...\n"
@@ -57,17 +57,16 @@ TEST(ReaderDiagnostics, FatalWithAndWithoutDetail) {
 TEST(ReaderDiagnostics, WarningsAreCountedSilentlyAndRestartResets) {
     std::istringstream model("(\n\n(\n");
     kelvane::TarvoLexer lexer(model);
-    std::ostringstream err;
-    ReaderDiagnostics diagnostics(err);
+    ReaderDiagnostics diagnostics;
     diagnostics.setLineSource(&lexer);
     diagnostics.reportWarning(kelvane::kUnsupportedStatement);
     diagnostics.reportWarning(kelvane::kInvalidHasBy, "by value");
-    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(diagnostics.list().empty());
     EXPECT_FALSE(diagnostics.aborted());
     lexer.nextToken();
     lexer.nextToken();
     diagnostics.reportFatal(kelvane::kInvalidClassType, std::nullopt);
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(printed(diagnostics.list()).errors,
               "*** [3] ERROR: in Tarvo file near line 2\n"
               "*** Invalid class type\n"
               "*** Cannot continue - aborting parse...\n");
@@ -79,7 +78,8 @@ TEST(ReaderDiagnostics, WarningsAreCountedSilentlyAndRestartResets) {
     EXPECT_FALSE(diagnostics.aborted());
     diagnostics.reportFatalAt(kelvane::kUnexpectedObjectType, kelvane::kUnitModelBuilding, 4,
                               "Class", "Token");
-    EXPECT_EQ(err.str().substr(err.str().rfind("*** [")),
+    const std::string err = printed(diagnostics.list()).errors;
+    EXPECT_EQ(err.substr(err.rfind("*** [")),
               "*** [1] ERROR: Unexpected object type (near Tarvo line 2)\n"
               "*** Occurred in tarvord3 at line #4 :  Expected a \"Class\", got a \"Token\"\n"
               "*** Cannot continue - aborting parse...\n");

@@ -217,16 +217,14 @@ TEST(TarvoReader, DefinitionTakesOverAForwardReference) {
 
 TEST(TarvoReader, DesignReadStartsAfreshAndKeepsTheOutcome) {
     Design design;
-    std::ostringstream errors;
     ReadOptions options;
-    options.errors = &errors;
     std::istringstream broken(readDataText("category_twice.tarvo"));
-    EXPECT_FALSE(readDesign(design, broken, options));
+    EXPECT_FALSE(readDesign(design, broken, options).valid);
     EXPECT_FALSE(design.isValid());
     EXPECT_NE(design.lookupCategory("Loans"), nullptr);
 
     std::istringstream whole(readDataText("design_root.tarvo"));
-    EXPECT_TRUE(readDesign(design, whole, options));
+    EXPECT_TRUE(readDesign(design, whole, options).valid);
     EXPECT_TRUE(design.isValid());
     EXPECT_EQ(design.lookupCategory("Loans"), nullptr);
     EXPECT_NE(design.lookupCategory("Catalogue"), nullptr);

@@ -15,6 +15,7 @@
 #include "model/design.h"
 #include "read_test_support.h"
 #include "support/test_platform.h"
+#include "support/printed_diagnostics.h"
 
 namespace kelvane::testing {
 namespace {
@@ -103,13 +104,11 @@ TEST(UnitLoading, AChainOfUnitsAHundredThousandDeepIsRead) {
     UnitFolder folder;
     const std::string unit = folder.write("chain.unit", chainUnit(kDepth));
     std::istringstream model(modelWith(unitCategory("Level0", storedIn(unit))));
-    std::ostringstream errors;
-    ReadOptions options = loadingUnits();
-    options.errors = &errors;
-    options.parserMessages = &errors;
     Design design;
-    ASSERT_TRUE(readDesign(design, model, options)) << errors.str();
-    EXPECT_EQ(errors.str(), "[Unit: " + unit + "]\n");
+    const ReadResult read = readDesign(design, model, loadingUnits());
+    const std::string shown = kelvane::testing::printedTogether(read.diagnostics);
+    ASSERT_TRUE(read.valid) << shown;
+    EXPECT_EQ(shown, "[Unit: " + unit + "]\n");
     int depth = 0;
     const Category* level = design.lookupCategory("Level0");
     for (; level->childCategories().length() == 1; ++depth) level = level->childCategories().itemAt(0);

@@ -41,12 +41,9 @@ std::string dictionaryOption(const RunResult& a, const RunResult& b) {
 // one way to see them. -1 when the read failed.
 int readerMessages(const std::filesystem::path& file, std::size_t dictionary) {
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream ignored;
     ReadOptions options;
     options.dictionarySize = dictionary;
-    options.errors = &ignored;
-    options.parserMessages = &ignored;
-    ReaderDiagnostics diagnostics(ignored);
+    ReaderDiagnostics diagnostics;
     Design design;
     TarvoReader reader(design, diagnostics, options);
     return reader.read(in) ? diagnostics.messageCount() : -1;
