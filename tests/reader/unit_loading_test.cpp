@@ -268,5 +268,53 @@ TEST(UnitLoading, UnitsNamingTheirOwnFileOrTheMainFileEnd) {
               (std::vector<std::string>{"Again", "Loop"}));
 }
 
+// Each diagnostic of a read names the file it belongs to and its place there:
+// a unit's notice belongs to the model file that names the unit, what is found
+// while a unit is parsed belongs to the unit, and so does a next unit that
+// cannot be opened, since its line is the unit's.
+TEST(UnitLoading, EachDiagnosticNamesItsFileAndPlace) {
+    UnitFolder folder;
+    const std::string good = folder.write("a.unit", unitFile(unitCategory("A", "")) + "\n");
+    const std::string broken = folder.write("b.unit", unitFile("  (object Class_Category \"B\" ))\n"));
+    const std::string absent = folder.path("c.unit");
+    struct Expected {
+        DiagnosticKind kind;
+        std::string file;
+        std::int64_t line;
+        int column;
+    };
+    struct Case {
+        const char* title;
+        std::string units;
+        std::vector<Expected> diagnostics;
+    };
+    const Case cases[] = {
+        {"a unit that reads, then one that cannot be opened",
+         unitCategory("A", storedIn(good)) + unitCategory("C", storedIn(absent)),
+         {{DiagnosticKind::kUnitNotice, "", 0, 0}, {DiagnosticKind::kFatal, good, 4, 1}}},
+        {"a unit with a syntax error at its second line's end",
+         unitCategory("B", storedIn(broken)),
+         {{DiagnosticKind::kUnitNotice, "", 0, 0}, {DiagnosticKind::kParserStop, broken, 2, 32}}},
+        {"a unit that cannot be opened, named by the model file",
+         unitCategory("C", storedIn(absent)), {{DiagnosticKind::kFatal, "", 6, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Design design;
+        std::istringstream model(modelWith(c.units));
+        const ReadResult read = readDesign(design, model, loadingUnits());
+        EXPECT_FALSE(read.valid);
+        std::vector<Expected> found;
+        for (const Diagnostic& d : read.diagnostics) found.push_back({d.kind, d.file, d.line, d.column});
+        ASSERT_EQ(found.size(), c.diagnostics.size()) << printedTogether(read.diagnostics);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].kind, c.diagnostics[i].kind) << i;
+            EXPECT_EQ(found[i].file, c.diagnostics[i].file) << i;
+            EXPECT_EQ(found[i].line, c.diagnostics[i].line) << i;
+            EXPECT_EQ(found[i].column, c.diagnostics[i].column) << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvane::testing
