@@ -24,6 +24,7 @@
 #include "reader/id_map.h"
 #include "reader/model_file.h"
 #include "reader/read_options.h"
+#include "reader/reader_messages.h"
 #include "report/report_writer.h"
 #include "report/text_report.h"
 #include "session/model_pair.h"
@@ -97,6 +98,10 @@ private:
     void writeJson(std::ostream& out, const Side& oldSide, const Side& newSide);
 
     bool openOutput();
+    int endWithoutScanner() {
+        err_ << kNoScanner << std::endl;
+        return finish(kNoScannerStatus, false);
+    }
     int finish(int status, bool keepOutput);
     int runPlain();
     int runGit();
@@ -111,6 +116,8 @@ private:
     std::ostream* out_ = nullptr;
     // The output is one of the files read: nothing may be written to it.
     bool outputRefused_ = false;
+    // A parse had no scanner to run on: the run ends with status 1.
+    bool withoutScanner_ = false;
     bool colour_ = false;
 
     ModelPair models_{ModelRelease::kAtExit};
@@ -159,6 +166,10 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
     models_.startReference(oldSource.stream(), readOptions(settings_.oldPathMap), oldSource.mayReadAhead());
     const ReadResult newRead = models_.readInput(newSource.stream(), readOptions(settings_.newPathMap));
     const ReadResult oldRead = newRead.valid ? models_.finishReference() : ReadResult{};
+    if (newRead.withoutScanner || oldRead.withoutScanner) {
+        withoutScanner_ = true;
+        return false;
+    }
     const bool newValid = newRead.valid;
     const bool oldValid = oldRead.valid;
     const bool unitNotices = settings_.verbose && !settings_.quiet;
@@ -298,6 +309,7 @@ int DiffRun::runPlain() {
     const Side oldSide{settings_.operands[0], settings_.operands[0]};
     const Side newSide{settings_.operands[1], settings_.operands[1]};
     if (!compare(oldSide, newSide)) {
+        if (withoutScanner_) return endWithoutScanner();
         err_ << failure_ << std::flush;
         return finish(kDiffTrouble, false);
     }
@@ -332,6 +344,7 @@ int DiffRun::runGit() {
     const Side oldSide{call.oldFile, call.oldName()};
     const Side newSide{call.newFile, call.newName()};
     const bool compared = compare(oldSide, newSide);
+    if (withoutScanner_) return endWithoutScanner();
     // Shown in the report's place, the refusal would be written over the file.
     if (outputRefused_) {
         err_ << failure_ << std::flush;

@@ -19,6 +19,7 @@
 #include "reader/diagnostic_text.h"
 #include "reader/model_file.h"
 #include "reader/read_options.h"
+#include "reader/reader_messages.h"
 #include "report/report_writer.h"
 #include "session/model_pair.h"
 
@@ -40,6 +41,12 @@ ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap, 
 // kelvane shows a read's diagnostics as they have always been shown: parser
 // messages on standard output, the rest on standard error.
 void showDiagnostics(const ReadResult& read) { writeDiagnostics(read.diagnostics, std::cout, std::cerr); }
+
+// A parse without a scanner ends the run with no notice and status 1.
+RunOutcome endWithoutScanner() {
+    std::cerr << kNoScanner << std::endl;
+    return {kNoScannerStatus, false, false};
+}
 
 std::string cannotOpen(const std::string& name) {
     return "*** Error: cannot open input file '" + name + "'";
@@ -123,6 +130,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     const ReadResult input =
         models.readInput(inputFile, readOptionsFor(settings, settings.inputPathMap, report));
     showDiagnostics(input);
+    if (input.withoutScanner) return endWithoutScanner();
     if (!input.valid) {
         if (!input.reportUnit.empty()) return refuseUnit(settings, input.reportUnit, notifier);
         notifier.notify("*** Error: Read of input model failed.", "Error", kStyleExclamation);
@@ -135,6 +143,7 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     announceRead("Reading \"" + referenceName + "\" (reference model) ...", report.stream(), notifier);
     const ReadResult reference = models.finishReference();
     showDiagnostics(reference);
+    if (reference.withoutScanner) return endWithoutScanner();
     if (!reference.valid) {
         if (!reference.reportUnit.empty()) return refuseUnit(settings, reference.reportUnit, notifier);
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);

@@ -33,7 +33,7 @@ TarvoReader::~TarvoReader() { diagnostics().setLineSource(nullptr); }
 bool TarvoReader::read(std::istream& stream) {
     visitedUnits_.clear();
     unitTexts_.clear();
-    if (parse(stream) != 0) return false;
+    if (!parse(stream)) return false;
     if (!options_.loadUnits) return true;
     Category* root = design().rootCategory();
     const bool loaded = root == nullptr || loadUnitsBelow(*root);
@@ -43,12 +43,14 @@ bool TarvoReader::read(std::istream& stream) {
 
 void TarvoReader::tellMessageFile(const std::string* unitFile) { diagnostics().list().setFile(unitFile); }
 
-int TarvoReader::parse(std::istream& stream) {
+bool TarvoReader::parse(std::istream& stream) {
     scanner_ = std::make_unique<TarvoLexer>(stream, &diagnostics().list(), options_.cancelled);
     diagnostics().setLineSource(scanner_.get());
     clearModelContexts();
     TarvoParser parser;
-    return parser.parse(scanner_.get(), *this);
+    const ParseEnd end = parser.parse(scanner_.get(), *this);
+    if (end == kParseWithoutScanner) withoutScanner_ = true;
+    return end == kParseAccepted;
 }
 
 Category& TarvoReader::currentRoot() {
@@ -166,9 +168,9 @@ bool TarvoReader::loadUnit(Category& unit) {
     const std::string opened = path.text.str();
     tellMessageFile(&opened);
     setUnitMode(true);
-    const int result = parse(*unitFile_);
+    const bool accepted = parse(*unitFile_);
     setUnitMode(false);
-    return result == 0;
+    return accepted;
 }
 
 ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& options) {
@@ -180,6 +182,7 @@ ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& o
         TarvoReader reader(design, diagnostics, options);
         valid = reader.read(stream);
         result.reportUnit = reader.reportUnit();
+        result.withoutScanner = reader.withoutScanner();
     } catch (const std::bad_alloc&) {
         // A model too big for the memory left is a failed read. What was built
         // goes at once, so that the notices that follow find memory again.

@@ -21,12 +21,14 @@ class Category;
 class Design;
 
 // What a read hands back: whether the model was read, what the read had to
-// say, in order, and the unit file that it refused to read because it is
-// the report (empty: none).
+// say, in order, the unit file that it refused to read because it is the
+// report (empty: none), and whether a parse found no scanner to run on (a
+// programming error that the program turns into its exit status).
 struct ReadResult {
     bool valid = false;
     Diagnostics diagnostics;
     std::string reportUnit;
+    bool withoutScanner = false;
 };
 
 // Resets `design`, reads a whole model file (and its units) into it and
@@ -60,6 +62,8 @@ public:
 
     // The unit file that failed the read for being the report, if one did.
     const std::string& reportUnit() const { return reportUnit_; }
+    // Whether a parse had no scanner to run on.
+    bool withoutScanner() const { return withoutScanner_; }
 
     // ---- File-level and unit statements ---------------------------------------------
     ModelElement* fileBegin() override;
@@ -70,8 +74,8 @@ public:
     void unitFileName(String fileName) override;
 
 private:
-    // Parses `stream` with a fresh scanner; 0 when it was accepted.
-    int parse(std::istream& stream);
+    // Parses `stream` with a fresh scanner; true when it was accepted.
+    bool parse(std::istream& stream);
     bool loadUnit(Category& unit);
     Category& currentRoot();
     // Says which file the diagnostics that follow belong to (null: the model
@@ -89,6 +93,7 @@ private:
     // unit naming its own file or an ancestor's cannot load forever.
     std::unordered_set<const Category*> visitedUnits_;
     std::string reportUnit_;
+    bool withoutScanner_ = false;
 };
 
 }  // namespace kelvane

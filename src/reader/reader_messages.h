@@ -18,6 +18,10 @@ inline constexpr std::string_view kObjectExistsElsewhere =
 inline constexpr std::string_view kUnsupportedVersion = "Unsupported version of Tarvo";
 inline constexpr std::string_view kInvalidClassType = "Invalid class type";
 inline constexpr std::string_view kCouldNotOpenFile = "Could not open file";
+// A parse was asked for without a scanner, a programming error that ends the
+// program with this text and status.
+inline constexpr std::string_view kNoScanner = "No scanner";
+inline constexpr int kNoScannerStatus = 1;
 // A read that ran out of memory; the run then reports the failed read.
 inline constexpr std::string_view kOutOfMemory = "*** Out of memory: the model does not fit";
 inline constexpr std::string_view kUnitFilesNamedTooOften =

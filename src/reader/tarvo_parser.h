@@ -17,6 +17,17 @@ public:
     virtual void stackDepth(int states) = 0;
 };
 
+// What a parse ends with; the values are those the parser has always
+// returned, and a parse without a scanner is a value of its own.
+enum ParseEnd : int {
+    kParseAccepted = 0,
+    // A syntax error, a stack overflow, an action that reported a fatal error.
+    kParseStopped = 1,
+    // No scanner was given: a programming error, which the program ends
+    // with kNoScanner and kNoScannerStatus (reader/reader_messages.h).
+    kParseWithoutScanner = 2,
+};
+
 class TarvoParser {
 public:
     // Largest index of the state stack: capacity + 1 states fit on it.
@@ -29,10 +40,9 @@ public:
         ParserProbe* probe;  // null: none
     };
 
-    // 0 when the whole input was accepted, 1 when the parse stopped (syntax
-    // error, stack overflow, an action that reported a fatal error). A null
-    // source is a programming error: "No scanner" and exit status 1.
-    int parse(TokenSource* source, GrammarActions& receiver);
+    // How the parse of `source` ended; a null source is not parsed. Prints
+    // nothing.
+    ParseEnd parse(TokenSource* source, GrammarActions& receiver);
 
     // Reports every reduction and stack depth of later parses to `probe`
     // (null: none).

@@ -263,11 +263,14 @@ TEST(TarvoParser, ReleasesTheIdMapWhenAnActionStopsTheParse) {
     EXPECT_EQ(actions.idMap().size(), 0u);
 }
 
-TEST(TarvoParser, EndsTheProcessWithoutAScanner) {
+// A programming error, left to the program to end with: the parser says so
+// and prints nothing.
+TEST(TarvoParser, WithoutAScannerEndsAsAValueOfItsOwn) {
     ReaderDiagnostics diagnostics;
     GrammarActions actions(diagnostics);
     TarvoParser parser;
-    EXPECT_EXIT(parser.parse(nullptr, actions), ::testing::ExitedWithCode(1), "No scanner");
+    EXPECT_EQ(parser.parse(nullptr, actions), kParseWithoutScanner);
+    EXPECT_TRUE(diagnostics.list().empty());
 }
 
 // ---- Values handed to the actions ------------------------------------------------
