@@ -19,11 +19,17 @@ void ModelPair::startReference(std::istream& text, const ReadOptions& options, b
 
 ReadResult ModelPair::readInput(std::istream& text, const ReadOptions& options) {
     ReadResult result = readDesign(input_, text, options);
-    if (!result.valid && referenceRead_) referenceRead_->cancel();
+    // Stops a read ahead and waits for it.
+    if (!result.valid) referenceRead_.reset();
     return result;
 }
 
-ReadResult ModelPair::finishReference() { return referenceRead_->finish(); }
+ReadResult ModelPair::finishReference() {
+    ReadResult result = referenceRead_->finish();
+    // Nothing reads the reference's text any more.
+    referenceRead_.reset();
+    return result;
+}
 
 bool ModelPair::compare(const CompareOptions& options) {
     return reference_.compare(input_, differences_, options);

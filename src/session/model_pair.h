@@ -25,12 +25,13 @@ public:
     ModelPair& operator=(const ModelPair&) = delete;
 
     // Begins the reference's read: ahead now when `ahead`, otherwise at
-    // finishReference(), until when `text` may be opened.
+    // finishReference(), until when `text` may be opened. `text` must last
+    // until the read is finished or stopped.
     void startReference(std::istream& text, const ReadOptions& options, bool ahead);
     // Reads the input model now. When that fails, the reference's read is
-    // stopped and none is begun.
+    // stopped and waited for, or none is begun.
     ReadResult readInput(std::istream& text, const ReadOptions& options);
-    // The outcome of the reference's read.
+    // The outcome of the reference's read, after a successful readInput().
     ReadResult finishReference();
     // Compares both models once read; true when they are identical.
     bool compare(const CompareOptions& options);
