@@ -8,9 +8,9 @@
 #include "difftool/diff_messages.h"
 #include "difftool/diff_options.h"
 #include "difftool/diff_run.h"
-#include "driver/process_setup.h"
-#include "driver/program_identity.h"
 #include "foundation/platform_files.h"
+#include "session/process_setup.h"
+#include "session/program_version.h"
 
 namespace kelvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // kVersion, generated from the build's project version.
-#include "driver/program_version.h"
+#include "session/program_version.h"
 
 namespace kelvane::identity {
 

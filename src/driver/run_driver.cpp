@@ -7,7 +7,7 @@
 #include "driver/comparison_run.h"
 #include "driver/notifier.h"
 #include "driver/options.h"
-#include "driver/process_setup.h"
+#include "session/process_setup.h"
 #include "driver/program_identity.h"
 #include "driver/run_settings.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "driver/program_version.h"
+#include "session/program_version.h"
 #include "support/program_texts.h"
 
 namespace kelvane::cli {

@@ -1,4 +1,4 @@
-#include "driver/process_setup.h"
+#include "session/process_setup.h"
 
 // Any C library header defines __GLIBC__ where it applies.
 #include <cstdlib>
