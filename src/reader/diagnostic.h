@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelvane {
@@ -48,7 +47,7 @@ struct Diagnostic {
     int number = 0;
     // Of kFatalAt: the source unit and location of the check, and the class
     // it needed and the class it got.
-    std::string_view sourceUnit;
+    std::string sourceUnit;
     int location = 0;
     std::optional<std::string> expectedClass;
     std::optional<std::string> actualClass;

@@ -11,7 +11,7 @@ constexpr std::string_view kAbortLine = "*** Cannot continue - aborting parse...
 std::string fatalAtText(const Diagnostic& d) {
     std::string text = "*** [" + std::to_string(d.number) + "] ERROR: " + d.message + " (near Tarvo line " +
                        std::to_string(d.quotedLine()) + ")\n";
-    text += "*** Occurred in " + std::string(d.sourceUnit) + " at line #" + std::to_string(d.location);
+    text += "*** Occurred in " + d.sourceUnit + " at line #" + std::to_string(d.location);
     if (d.expectedClass) text += " :  Expected a \"" + visibleText(*d.expectedClass) + '"';
     if (d.actualClass) text += ", got a \"" + visibleText(*d.actualClass) + '"';
     return text + "\n" + std::string(kAbortLine);

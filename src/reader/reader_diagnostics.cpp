@@ -34,7 +34,7 @@ void ReaderDiagnostics::reportFatalAt(std::string_view message, std::string_view
                                       std::optional<std::string_view> actualClass) {
     count();
     Diagnostic diagnostic = here(DiagnosticKind::kFatalAt, message);
-    diagnostic.sourceUnit = sourceUnit;
+    diagnostic.sourceUnit = std::string(sourceUnit);
     diagnostic.location = location;
     if (expectedClass) diagnostic.expectedClass = std::string(*expectedClass);
     if (actualClass) diagnostic.actualClass = std::string(*actualClass);
