@@ -58,11 +58,16 @@ std::int64_t ByteSource::lineFeedsConsumed() const {
 }
 
 int ByteSource::columnHint() const {
+    const auto column = [](std::int64_t value) {
+        return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+    };
     // The chunk's bytes and the one kept before them.
     const unsigned char* const first = buffer_.get();
     for (const unsigned char* p = pos_; p != first;) {
-        if (*--p == '\n') return static_cast<int>(std::min<std::ptrdiff_t>(pos_ - p, std::numeric_limits<int>::max()));
+        if (*--p == '\n') return column(pos_ - p);
     }
+    // No line feed before the chunk either: the line is the input's first.
+    if (chunkBase_ == 0) return column(chunkStart_ + (pos_ - (first + 1)) + 1);
     return 0;
 }
 
@@ -90,6 +95,7 @@ bool ByteSource::refill() {
     }
     // The old chunk is used up (the cursor is at its end): all of it counts.
     chunkBase_ += chunkFeeds_;
+    chunkStart_ += end_ - (buffer_.get() + 1);
     buffer_[0] = last;
     pos_ = buffer_.get() + 1;
     end_ = pos_ + count;

@@ -67,8 +67,9 @@ public:
     // counting each line feed as it passed put a test on every blank
     // (docs/performance.md, "ByteSource").
     std::int64_t lineFeedsConsumed() const;
-    // The column (from 1) of cursor() on its line, when the line feed before
-    // it is in the current chunk; 0 otherwise. Looked for when asked.
+    // The column (from 1, in bytes) of cursor() on its line, when the line
+    // began in the current chunk or is the input's first; 0 otherwise.
+    // Looked for when asked.
     int columnHint() const;
 
 private:
@@ -85,6 +86,8 @@ private:
     // counted as it arrives, while its bytes are still in the cache.
     std::int64_t chunkBase_ = 0;
     std::int64_t chunkFeeds_ = 0;
+    // Bytes of the input before the current chunk.
+    std::int64_t chunkStart_ = 0;
     // Line feeds from the chunk's start to mark_, a point in the chunk or the
     // byte kept before it (then -1 or 0).
     mutable std::int64_t markFeeds_ = 0;

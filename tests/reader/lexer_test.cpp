@@ -194,6 +194,39 @@ TEST(TarvoLexer, ReportErrorQuotesTheLineCounter) {
               "Parser cannot continue: Parser stack overflow near line #2\n");
 }
 
+// A parser message knows its line and, where the line began in the bytes at
+// hand or is the input's first, the column after the last token read.
+TEST(TarvoLexer, ParserMessagesKnowTheirLineAndColumn) {
+    const std::size_t chunk = kelvane::ByteSource::kDefaultChunkSize;
+    struct Case {
+        const char* title;
+        std::string input;
+        int tokens;
+        std::int64_t line;
+        int column;
+    };
+    const Case cases[] = {
+        {"the first line", "abc def", 1, 1, 4},
+        {"a later line", "(\n  )", 2, 2, 4},
+        {"a first line longer than a chunk", std::string(chunk + 10, ' ') + "y", 1, 1,
+         static_cast<int>(chunk) + 12},
+        {"a line that began in an earlier chunk", "\n" + std::string(chunk + 10, ' ') + "y", 1, 2, 0},
+        {"a line that began in an earlier chunk, its end in this one",
+         "\n" + std::string(chunk + 10, ' ') + "y\n z", 2, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::istringstream in(c.input);
+        kelvane::Diagnostics messages;
+        TarvoLexer lexer(in, &messages);
+        for (int i = 0; i < c.tokens; ++i) lexer.nextToken();
+        lexer.reportError("Syntax error");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back().line, c.line);
+        EXPECT_EQ(messages.back().column, c.column);
+    }
+}
+
 // A stream that tells nothing of what is still to come and hands its bytes
 // out a few at a time, like a pipe.
 class TrickleBuffer : public std::streambuf {
