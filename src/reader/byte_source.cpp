@@ -66,8 +66,8 @@ int ByteSource::columnHint() const {
     for (const unsigned char* p = pos_; p != first;) {
         if (*--p == '\n') return column(pos_ - p);
     }
-    // No line feed before the chunk either: the line is the input's first.
-    if (chunkBase_ == 0) return column(chunkStart_ + (pos_ - (first + 1)) + 1);
+    // The input's first line, begun at the chunk's first byte.
+    if (firstChunk_) return column(pos_ - first);
     return 0;
 }
 
@@ -95,7 +95,8 @@ bool ByteSource::refill() {
     }
     // The old chunk is used up (the cursor is at its end): all of it counts.
     chunkBase_ += chunkFeeds_;
-    chunkStart_ += end_ - (buffer_.get() + 1);
+    // Only the first chunk follows none.
+    firstChunk_ = end_ == buffer_.get() + 1;
     buffer_[0] = last;
     pos_ = buffer_.get() + 1;
     end_ = pos_ + count;

@@ -68,8 +68,8 @@ public:
     // (docs/performance.md, "ByteSource").
     std::int64_t lineFeedsConsumed() const;
     // The column (from 1, in bytes) of cursor() on its line, when the line
-    // began in the current chunk or is the input's first; 0 otherwise.
-    // Looked for when asked.
+    // began in the current chunk or the chunk is the input's first; 0
+    // otherwise. Looked for when asked.
     int columnHint() const;
 
 private:
@@ -82,12 +82,13 @@ private:
     const unsigned char* pos_;
     const unsigned char* end_;
     bool exhausted_ = false;
+    // The current chunk is the input's first (kept in what was padding, so
+    // that the scanner's layout stays as it was).
+    bool firstChunk_ = false;
     // Line feeds before the current chunk, and in all of it: a chunk is
     // counted as it arrives, while its bytes are still in the cache.
     std::int64_t chunkBase_ = 0;
     std::int64_t chunkFeeds_ = 0;
-    // Bytes of the input before the current chunk.
-    std::int64_t chunkStart_ = 0;
     // Line feeds from the chunk's start to mark_, a point in the chunk or the
     // byte kept before it (then -1 or 0).
     mutable std::int64_t markFeeds_ = 0;

@@ -45,10 +45,11 @@ private:
     Diagnostic here(DiagnosticKind kind, std::string_view message) const;
     void count();
 
-    Diagnostics list_;
-    const TarvoLexer* lineSource_ = nullptr;
-    int messageCount_ = 0;
+    // Asked after every grammar action, so first.
     bool aborted_ = false;
+    int messageCount_ = 0;
+    const TarvoLexer* lineSource_ = nullptr;
+    Diagnostics list_;
 };
 
 }  // namespace kelvane

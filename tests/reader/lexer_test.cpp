@@ -208,8 +208,9 @@ TEST(TarvoLexer, ParserMessagesKnowTheirLineAndColumn) {
     const Case cases[] = {
         {"the first line", "abc def", 1, 1, 4},
         {"a later line", "(\n  )", 2, 2, 4},
-        {"a first line longer than a chunk", std::string(chunk + 10, ' ') + "y", 1, 1,
-         static_cast<int>(chunk) + 12},
+        {"the first line, at the end of the first chunk", std::string(chunk - 1, ' ') + "y", 1, 1,
+         static_cast<int>(chunk) + 1},
+        {"a first line longer than a chunk", std::string(chunk + 10, ' ') + "y", 1, 1, 0},
         {"a line that began in an earlier chunk", "\n" + std::string(chunk + 10, ' ') + "y", 1, 2, 0},
         {"a line that began in an earlier chunk, its end in this one",
          "\n" + std::string(chunk + 10, ' ') + "y\n z", 2, 3, 3},
