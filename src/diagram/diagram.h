@@ -25,6 +25,8 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override { visitor.visitDiagram(*this); }
+    // Its boxes and notes, and the lines and messages read in it.
+    void putInOrder(ModelOrdering& ordering) override;
 
     // A box or note: this diagram becomes its owner and keeps it sorted. Its
     // name must be final by now.

@@ -107,6 +107,7 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
+    void putInOrder(ModelOrdering&) override { messages_.putInOrder(); }
 
     // Makes this link view the message view's owner, taking it from any link
     // view that carried it before. The message view stays owned by its diagram.

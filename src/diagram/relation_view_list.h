@@ -1,7 +1,9 @@
 // The relation views that start at one box: not owned, by class name, then
-// name, equal ones in the order they were added.
+// name, equal ones in the order they were added. As a SortedCollection, it is
+// read only once put in order, and reads change nothing.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -11,7 +13,7 @@ class RelationView;
 
 // A box of a diagram with hundreds of thousands of them held a sorted
 // collection of 56 bytes for its one or two lines; this is a plain array of
-// 24, put in order when it is read after an addition (docs/performance.md,
+// 24, whose additions putInOrder() sorts (docs/performance.md,
 // "RelationViewList").
 class RelationViewList {
 public:
@@ -26,19 +28,22 @@ public:
     const void* storage() const { return items_.data(); }
     bool empty() const { return items_.empty(); }
     RelationView* itemAt(std::size_t pos) const {
-        settle();
+        assert(inOrder());
         return items_[pos];
     }
     Iterator begin() const {
-        settle();
+        assert(inOrder());
         return items_.cbegin();
     }
     Iterator end() const { return items_.cend(); }
 
-private:
-    void settle() const;
+    // Stable: equal lines keep the order they were added in.
+    void putInOrder();
+    // O(n): the array keeps no mark of its order.
+    bool inOrder() const;
 
-    mutable std::vector<RelationView*> items_;
+private:
+    std::vector<RelationView*> items_;
 };
 
 }  // namespace kelvane

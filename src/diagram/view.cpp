@@ -1,6 +1,7 @@
 #include "diagram/view.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <memory>
 
@@ -25,12 +26,14 @@ bool RelationViewList::remove(const RelationView* view) {
     return true;
 }
 
-void RelationViewList::settle() const {
+void RelationViewList::putInOrder() {
     // Equal lines keep the order they were added in, as they would in a
     // sorted collection that inserts after every element not greater.
-    const auto less = &elementLess<RelationView>;
-    if (!std::is_sorted(items_.begin(), items_.end(), less))
-        std::stable_sort(items_.begin(), items_.end(), less);
+    if (!inOrder()) std::stable_sort(items_.begin(), items_.end(), &elementLess<RelationView>);
+}
+
+bool RelationViewList::inOrder() const {
+    return std::is_sorted(items_.begin(), items_.end(), &elementLess<RelationView>);
 }
 
 ComponentView::ComponentView(String name) : View(std::move(name)) { setKind(kKind); }
@@ -55,6 +58,8 @@ void ComponentView::addRelationView(RelationView& view) {
     relationViews_.add(view);
 }
 
+void ComponentView::putInOrder(ModelOrdering&) { relationViews_.putInOrder(); }
+
 void ComponentView::renameRelationView(RelationView& view, String name) {
     // The collection is sorted by name: out with the old key, in with the new.
     const bool held = relationViews_.remove(&view);
@@ -63,8 +68,13 @@ void ComponentView::renameRelationView(RelationView& view, String name) {
 }
 
 const std::vector<String>& ListedComponentView::items() const {
-    if (!std::is_sorted(items_.begin(), items_.end())) std::sort(items_.begin(), items_.end());
+    assert(std::is_sorted(items_.begin(), items_.end()));
     return items_;
+}
+
+void ListedComponentView::putInOrder(ModelOrdering& ordering) {
+    ComponentView::putInOrder(ordering);
+    if (!std::is_sorted(items_.begin(), items_.end())) std::sort(items_.begin(), items_.end());
 }
 
 bool ListedComponentView::compare(const ModelElement& inputElement, DifferenceGroup& into,

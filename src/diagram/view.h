@@ -36,6 +36,7 @@ public:
         ModelElement::prefetchParts();
         __builtin_prefetch(relationViews_.storage());
     }
+    void putInOrder(ModelOrdering& ordering) override;
 
     // Makes this box the view's client end and owner, taking the view from
     // any box that held it before. The view stays owned by its diagram.
@@ -68,15 +69,17 @@ public:
     void accept(ElementVisitor& visitor) const override;
 
     void prefetchParts() const override;
+    void putInOrder(ModelOrdering& ordering) override;
 
     void addItem(String text) { items_.push_back(std::move(text)); }
-    // Ascending byte order; a text may occur more than once.
+    // Ascending byte order; a text may occur more than once. Only once the
+    // view has been put in order.
     const std::vector<String>& items() const;
 
 private:
-    // Put in order when read: a set kept a node of 48 bytes per item, and
-    // the boxes of the many-views pair hold one or two items each.
-    mutable std::vector<String> items_;
+    // Sorted by putInOrder(): a set kept a node of 48 bytes per item, and the
+    // boxes of the many-views pair hold one or two items each.
+    std::vector<String> items_;
 };
 
 class ClassIcon : public ListedComponentView {

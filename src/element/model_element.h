@@ -18,6 +18,7 @@ class ComparisonContext;
 class Design;
 class DifferenceGroup;
 class ElementVisitor;
+class ModelOrdering;
 
 // The kind tag of one class: its class name and its base class's tag. Each
 // class defines one as its static `kKind`; an element points at its most
@@ -63,6 +64,10 @@ public:
     // Asks the memory for what comparing the element reads first, some steps
     // before a walk gets to it; the element itself is already on its way.
     virtual void prefetchParts() const { __builtin_prefetch(name_.c_str()); }
+    // Puts the collections the element holds in order and hands those of the
+    // elements it owns on to `ordering` (see ModelOrdering); an element
+    // without collections has nothing to do.
+    virtual void putInOrder(ModelOrdering&) {}
 
     // True when the element is of the class tagged `kind` or derived from it.
     // Inline: the building actions ask it of every property's element

@@ -1,5 +1,6 @@
 // A sorted collection that owns its elements: a SortedCollection whose
-// pointers it deletes.
+// pointers it deletes. As there, reads need the collection put in order since
+// its last change, and then change nothing.
 #pragma once
 
 #include <algorithm>
@@ -79,6 +80,12 @@ public:
             if (OwnedSortedCollection* nested = nestedIn(*item)) nested->releaseAll(keep);
         }
     }
+
+    // See SortedCollection: reads before this, after a change, are an error.
+    void putInOrder() {
+        if (held()) held()->items.putInOrder();
+    }
+    bool inOrder() const { return sorted().inOrder(); }
 
     std::size_t length() const { return sorted().length(); }
     bool empty() const { return sorted().empty(); }

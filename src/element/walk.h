@@ -11,9 +11,12 @@
 // worker shares files the same records in the same order as one thread
 // would, so the report does not depend on the threads.
 //
-// A ComparisonContext refers to both models, which outlive it; it lives on
-// the stack of the comparison that made it, and a worker it names serves
-// that comparison only. The prefetches are hints: they change no result.
+// A walk reads both models and changes neither: their collections are in
+// order before it starts (Design::putInOrder()), so any number of walks may
+// read one model at once. A ComparisonContext refers to both models, which
+// outlive it; it lives on the stack of the comparison that made it, and a
+// worker it names serves that comparison only. The prefetches are hints:
+// they change no result.
 //
 // IMPLEMENTATION
 //
@@ -204,12 +207,9 @@ std::pair<It, It> cutRanges(It in, It inEnd, It ref, It refEnd, Order order, std
 // the worker is free.
 // False, having walked nothing, when the collections are too short.
 //
-// The parts share no state that the walk changes: what a comparison walks
-// below an element (its members, the lines of a box, the messages of a link
-// view) belongs to that element alone, so each collection that reading puts in
-// order is read by one part only; a moved element's old self is compared only
-// by the part that meets its new self (meeting the old self, a walk just looks
-// the new one up); and the records of each part go to a group of its own.
+// The parts share no state that the walk changes: both models are only read
+// (their collections were put in order before the comparison), and the
+// records of each part go to a group of its own.
 template <typename It, typename Order, typename Pair, typename Unmatched>
 bool walkSplit(It in, It inEnd, It ref, It refEnd, Order order, DifferenceGroup& into,
                const ComparisonContext& context, Pair pair, Unmatched unmatched) {

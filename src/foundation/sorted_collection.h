@@ -3,23 +3,26 @@
 //
 // DESCRIPTION
 //
-// Every read (begin(), end(), itemAt(), eraseIf()) sees the elements in
-// order, and elements that compare equal in the order they were added.
-// add() takes amortised constant time and defers the ordering: the next read
-// sorts the elements from the first addition out of order on and merges
-// them in, O(n + k log k) for k of them. take() and remove() find the first
-// occurrence of an element: by a search while the collection is small, and
-// from 64 elements through an index of positions, made at the first such
-// removal, at expected constant time each (linear while some element is
-// held twice); the next read closes the holes in one pass. length(), empty()
-// and forEachUnsorted() never sort, and forEachUnsorted() never allocates.
+// A collection is filled first and read afterwards. add() takes amortised
+// constant time and defers the ordering: an addition out of order, or a
+// removal from a large collection, leaves the collection out of order until
+// putInOrder() sorts the elements from the first addition out of order on
+// and merges them in, O(n + k log k) for k of them. take() and remove() find
+// the first occurrence of an element: by a search while the collection is
+// small, and from 64 elements through an index of positions, made at the
+// first such removal, at expected constant time each (linear while some
+// element is held twice); putInOrder() closes the holes in one pass.
 //
-// Reads are const but put the collection in order first, so two threads may
-// read one collection at once only when it has been read since it last
-// changed; a read of a collection in order changes nothing. Iterators and
-// positions are good until the next add(), take(), remove(), eraseIf() or
-// clear(). The collection never owns, frees or dereferences its elements
-// except through the order and the key function it was given.
+// Reads (begin(), end(), itemAt()) need the collection in order: they see
+// the elements in the order of the less-than function, elements that compare
+// equal in the order they were added, and change nothing. Reading a
+// collection out of order is a programming error, which an assertion
+// catches. So any number of threads may read one collection at once while
+// none changes it. length(), empty(), inOrder() and forEachUnsorted() may be
+// asked at any time, and forEachUnsorted() never allocates. Iterators and
+// positions are good until the next add(), take(), remove(), eraseIf(),
+// putInOrder() or clear(). The collection never owns, frees or dereferences
+// its elements except through the order and the key function it was given.
 //
 // IMPLEMENTATION
 //
@@ -37,6 +40,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,8 +73,9 @@ public:
     explicit SortedCollection(Less less, KeyOf keyOf = nullptr) : less_(less), keyOf_(keyOf) {}
 
     // Equivalent to inserting before the first element that `item` is less
-    // than. Out-of-order additions are buffered and merged on the next read,
-    // so filling a large collection in arbitrary order costs O(n log n).
+    // than, once the collection is put in order. Out-of-order additions are
+    // buffered and merged by putInOrder(), so filling a large collection in
+    // arbitrary order costs O(n log n).
     void add(T* item) {
         if (pendingFrom_ == kClean && !items_.empty() && (removals_ || less_(item, items_.back())))
             pendingFrom_ = items_.size();
@@ -82,8 +87,27 @@ public:
     bool empty() const { return length() == 0; }
 
     T* itemAt(std::size_t pos) const {
-        settle();
+        assert(inOrder());
         return items_[pos];
+    }
+
+    // Whether reads may be made: no addition out of order and no hole since
+    // the collection was last put in order.
+    bool inOrder() const { return pendingFrom_ == kClean && !removals_; }
+
+    // Sorts what was added out of order and closes the holes of removals.
+    // Changes nothing in a collection in order.
+    void putInOrder() {
+        if (removals_) closeHoles();
+        if (pendingFrom_ == kClean) return;
+        auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
+        auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
+        if (!kKeyedSort || keyOf_ == nullptr || items_.end() - mid < kKeyedSortFrom ||
+            !sortByKeys(mid, items_.end())) {
+            std::stable_sort(mid, items_.end(), cmp);
+        }
+        std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
+        pendingFrom_ = kClean;
     }
 
     // Removes the first occurrence of `item`; returns false when absent.
@@ -91,11 +115,11 @@ public:
 
     // Removes the first occurrence of `item` and returns the pointer held;
     // null when absent. In a large collection the element is found through
-    // an index of positions and leaves a hole that the next read closes, so
-    // many removals between two reads cost O(1) each.
+    // an index of positions and leaves a hole that putInOrder() closes, so
+    // many removals between two orderings cost O(1) each.
     T* take(const T* item) {
         if (!removals_ && items_.size() < kIndexedRemovalFrom) {
-            settle();
+            putInOrder();
             auto it = std::find(items_.begin(), items_.end(), item);
             if (it == items_.end()) return nullptr;
             T* held = *it;
@@ -125,7 +149,7 @@ public:
     // Removes every element `unwanted` answers true for; the rest keep their order.
     template <typename Pred>
     void eraseIf(Pred unwanted) {
-        settle();
+        putInOrder();
         std::erase_if(items_, unwanted);
     }
 
@@ -138,8 +162,14 @@ public:
         }
     }
 
-    auto begin() const { settle(); return items_.cbegin(); }
-    auto end() const { settle(); return items_.cend(); }
+    auto begin() const {
+        assert(inOrder());
+        return items_.cbegin();
+    }
+    auto end() const {
+        assert(inOrder());
+        return items_.cend();
+    }
 
 private:
     static constexpr std::size_t kClean = static_cast<std::size_t>(-1);
@@ -150,9 +180,9 @@ private:
     // move cost less than keeping the index.
     static constexpr std::size_t kIndexedRemovalFrom = 64;
 
-    // Holes left by removals since the collection was last read, and where
-    // each element that is still held sits. Positions hold until settle()
-    // moves elements, which drops the whole record.
+    // Holes left by removals since the collection was last put in order, and
+    // where each element that is still held sits. Positions hold until
+    // putInOrder() moves elements, which drops the whole record.
     struct Removals {
         HashMap<std::size_t, const T*> positions;
         std::size_t count = 0;
@@ -172,7 +202,7 @@ private:
 
     // Closes the holes; the unsorted tail, if any, still starts after the
     // elements that preceded it.
-    void closeHoles() const {
+    void closeHoles() {
         std::size_t kept = 0;
         std::size_t tail = pendingFrom_;
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -185,19 +215,6 @@ private:
         items_.resize(kept);
         pendingFrom_ = tail == kept ? kClean : tail;
         removals_.reset();
-    }
-
-    void settle() const {
-        if (removals_) closeHoles();
-        if (pendingFrom_ == kClean) return;
-        auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
-        auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
-        if (!kKeyedSort || keyOf_ == nullptr || items_.end() - mid < kKeyedSortFrom ||
-            !sortByKeys(mid, items_.end())) {
-            std::stable_sort(mid, items_.end(), cmp);
-        }
-        std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
-        pendingFrom_ = kClean;
     }
 
     // A build made with KELVANE_SORT=plain sorts with the order alone, to
@@ -339,11 +356,11 @@ private:
 
     Less less_;
     KeyOf keyOf_;
-    // A removed element leaves null here until the next read.
-    mutable std::vector<T*> items_;
+    // A removed element leaves null here until putInOrder().
+    std::vector<T*> items_;
     // Start of the unsorted tail, or kClean when everything is in order.
-    mutable std::size_t pendingFrom_ = kClean;
-    mutable std::unique_ptr<Removals> removals_;
+    std::size_t pendingFrom_ = kClean;
+    std::unique_ptr<Removals> removals_;
 };
 
 }  // namespace kelvane

@@ -119,9 +119,10 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
         std::vector<Category*> children;
         std::size_t next = 0;
     };
-    const auto levelOf = [](const Category& parent) {
+    const auto levelOf = [](Category& parent) {
         Level level;
-        level.children.assign(parent.childCategories().begin(), parent.childCategories().end());
+        const OwnedSortedCollection<Category>& children = parent.childCategoriesInOrder();
+        level.children.assign(children.begin(), children.end());
         return level;
     };
     std::vector<Level> levels;
@@ -198,7 +199,7 @@ ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& o
     result.valid = valid;
     result.diagnostics = std::move(diagnostics.list());
     design.setValid(valid);
-    if (valid) design.sortForComparison(!options.skipDiagrams);
+    if (valid) design.putInOrder();
     return result;
 }
 

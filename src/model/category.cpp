@@ -4,6 +4,7 @@
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
 #include "element/element_visitor.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/association.h"
 #include "model/category_walk.h"
@@ -105,6 +106,22 @@ void Category::compareContents(const ComparisonContext& context, DifferenceGroup
     for (const Diagram* child : scenarioDiagrams())
         addDifference(record, std::make_unique<ElementAdded>(*child));
     walk.finish();
+}
+
+const OwnedSortedCollection<Category>& Category::childCategoriesInOrder() {
+    if (contents_) contents_->childCategories.putInOrder();
+    return childCategories();
+}
+
+void Category::putInOrder(ModelOrdering& ordering) {
+    RefObject::putInOrder(ordering);
+    if (!contents_) return;
+    ordering.descend(contents_->childCategories);
+    ordering.descend(contents_->classes);
+    ordering.descend(contents_->mechanisms);
+    ordering.descend(contents_->associations);
+    ordering.descend(contents_->classDiagrams);
+    ordering.descend(contents_->scenarioDiagrams);
 }
 
 namespace {

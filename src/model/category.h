@@ -33,6 +33,7 @@ public:
     // asked of an input category).
     const ModelElement* findCounterpart(const Design& other) const override;
     void compareContents(const ComparisonContext& context, DifferenceGroup& record) const override;
+    void putInOrder(ModelOrdering& ordering) override;
 
     // Each adder makes this category the element's owner and keeps it sorted;
     // the element's sort key must be final by now.
@@ -52,6 +53,9 @@ public:
 
     // By name.
     const OwnedSortedCollection<Category>& childCategories() const { return contents().childCategories; }
+    // The same, put in order first: for the reader, which walks them while
+    // the model is still being built.
+    const OwnedSortedCollection<Category>& childCategoriesInOrder();
     // By name.
     const OwnedSortedCollection<Class>& classes() const { return contents().classes; }
     // By name.

@@ -3,6 +3,7 @@
 #include "element/comparison_rule.h"
 #include "element/display_names.h"
 #include "element/element_visitor.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/attribute.h"
 #include "model/design.h"
@@ -72,6 +73,16 @@ void Class::prefetchParts() const {
     __builtin_prefetch(operations_.storage());
     __builtin_prefetch(relationships().storage());
     __builtin_prefetch(details_.get());
+}
+
+void Class::putInOrder(ModelOrdering& ordering) {
+    Category::putInOrder(ordering);
+    // Attributes and parameters hold no collections.
+    attributes_.putInOrder();
+    ordering.descend(operations_);
+    if (!details_) return;
+    details_->formalParameters.putInOrder();
+    ordering.descend(details_->nestedClasses);
 }
 
 const ModelElement* Class::findCounterpart(const Design& other) const {

@@ -34,6 +34,7 @@ public:
     // A class without counterpart lists no members as records of their own.
     void compareContents(const ComparisonContext& context, DifferenceGroup& record) const override;
     void prefetchParts() const override;
+    void putInOrder(ModelOrdering& ordering) override;
 
     // Each adder makes this class the member's owner and keeps it sorted by
     // name; the name must be final by now.

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <vector>
 
-#include "diagram/diagram.h"
 #include "element/difference.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/association.h"
 #include "model/category.h"
@@ -76,21 +76,12 @@ bool Design::compare(const Design& input, DifferenceList& differences,
     return differences.empty();
 }
 
-void Design::sortForComparison(bool withDiagrams) const {
-    // Reading a collection puts it in order. Categories nest deeper than the
-    // stack: a worklist.
-    std::vector<const Category*> pending;
-    if (root_ != nullptr) pending.push_back(root_.get());
-    while (!pending.empty()) {
-        const Category* category = pending.back();
-        pending.pop_back();
-        (void)category->classes().begin();
-        if (withDiagrams) {
-            for (const ClassDiagram* diagram : category->classDiagrams()) (void)diagram->views().begin();
-            for (const Diagram* diagram : category->scenarioDiagrams()) (void)diagram->views().begin();
-        }
-        for (const Category* child : category->childCategories()) pending.push_back(child);
-    }
+void Design::putInOrder() {
+    // Every element is owned by exactly one of these, or by an element below one.
+    ModelOrdering ordering;
+    if (root_ != nullptr) ordering.order(*root_);
+    for (const std::unique_ptr<Category>& retired : retiredRoots_) ordering.order(*retired);
+    unadopted_.forEachValue([&ordering](const std::unique_ptr<Category>& element) { ordering.order(*element); });
 }
 
 Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {

@@ -30,7 +30,8 @@ public:
 
     // Called on the reference model with the input model: files what differs
     // into `differences` and answers whether nothing did. Both models must be
-    // valid.
+    // valid and put in order. Neither model changes, so any number of
+    // comparisons may read one model at once.
     bool compare(const Design& input, DifferenceList& differences,
                  CompareOptions options = {}) const;
 
@@ -39,12 +40,14 @@ public:
     bool isValid() const { return valid_; }
     void setValid(bool valid) { valid_ = valid; }
 
-    // Puts the largest collections a comparison walks (the classes of each
-    // category, the views of each diagram unless `withDiagrams` is false) in
-    // order now. Done by the thread that read the model, the two models' sorts
-    // run side by side instead of one after the other within the comparison
-    // (on the many-views pair they were a fifth of it).
-    void sortForComparison(bool withDiagrams) const;
+    // Puts every collection of every element the model holds in order, once
+    // it is built: the reader does so at the end of a successful read, and
+    // code that builds a model itself, or changes one after that, must do so
+    // before the model is compared or reported. Reads of collections out of order
+    // are an error (see SortedCollection). Done by the thread that read the
+    // model, the two models' sorts run side by side instead of within the
+    // comparison.
+    void putInOrder();
     Category* rootCategory() const { return root_.get(); }
     // Makes `root` the top of the tree. The previous root is kept alive,
     // uncompared, until the model is reset: registries, references and the

@@ -23,6 +23,8 @@ public:
     // Both ends of a link are objects.
     bool isValidClient(const ModelElement& client) const override;
     bool isValidSupplier(const ModelElement& supplier) const override;
+    // Messages hold no collections.
+    void putInOrder(ModelOrdering&) override { messages_.putInOrder(); }
 
     // Makes this link the message's owner and keeps it sorted by name.
     Message& addMessage(std::unique_ptr<Message> message);

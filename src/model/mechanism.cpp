@@ -1,6 +1,7 @@
 #include "model/mechanism.h"
 
 #include "element/element_visitor.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 
 namespace kelvane {
@@ -12,6 +13,8 @@ bool Mechanism::compare(const ModelElement& inputElement, DifferenceGroup& into,
 }
 
 void Mechanism::accept(ElementVisitor& visitor) const { visitor.visitMechanism(*this); }
+
+void Mechanism::putInOrder(ModelOrdering& ordering) { ordering.descend(objects_); }
 
 Object& Mechanism::findOrCreateObject(const String& name) {
     if (Object* const* found = objectIndex_.valueOf(name)) return **found;

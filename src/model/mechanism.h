@@ -22,6 +22,7 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
+    void putInOrder(ModelOrdering& ordering) override;
 
     // The object of that name, created (owned here) on first use.
     Object& findOrCreateObject(const String& name);

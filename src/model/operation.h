@@ -25,6 +25,8 @@ public:
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
     void accept(ElementVisitor& visitor) const override;
+    // Parameters and semantic information hold no collections.
+    void putInOrder(ModelOrdering&) override { parameters_.putInOrder(); }
 
     // Makes this operation the parameter's owner; parameters are kept sorted
     // by name, not in the order the model file lists them.

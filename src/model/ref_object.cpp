@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "element/element_visitor.h"
+#include "element/model_ordering.h"
+#include "model/link.h"
+#include "model/role.h"
 
 namespace kelvane {
 
@@ -14,6 +17,13 @@ RefObject::~RefObject() {
 }
 
 void RefObject::accept(ElementVisitor& visitor) const { visitor.visitRefObject(*this); }
+
+void RefObject::putInOrder(ModelOrdering& ordering) {
+    if (relationshipsHoldCollections_)
+        ordering.descend(relationships_);
+    else
+        relationships_.putInOrder();
+}
 
 void RefObject::addReferrer(Relationship& relationship) {
     if (relationship.supplier_ == this) return;
@@ -55,6 +65,7 @@ const std::vector<Relationship*>& RefObject::boundReferrers() const {
 
 Relationship& RefObject::addRelationship(std::unique_ptr<Relationship> relationship) {
     relationship->setOwner(this);
+    if (relationship->isKind(Link::kKind) || relationship->isKind(Role::kKind)) relationshipsHoldCollections_ = true;
     return relationships_.add(std::move(relationship));
 }
 

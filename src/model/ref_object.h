@@ -26,6 +26,8 @@ public:
     ~RefObject() override;
 
     void accept(ElementVisitor& visitor) const override;
+    // Its relationships, and what links and roles among them hold.
+    void putInOrder(ModelOrdering& ordering) override;
 
     // Binds `relationship` to this element as its supplier, first unbinding it
     // from any other supplier; binding it here twice changes nothing.
@@ -74,6 +76,10 @@ private:
     bool loaded_ = false;
     bool readFromFile_ = false;
     bool placeholder_ = false;
+    // Some relationship declared here holds collections of its own (a link
+    // its messages, a role its key attributes): only then does putInOrder()
+    // go down into them, not into each of a class's many others.
+    bool relationshipsHoldCollections_ = false;
 };
 
 // A RefObject that other elements name as supplier and that lists them.

@@ -25,6 +25,8 @@ public:
     void accept(ElementVisitor& visitor) const override;
     bool isValidClient(const ModelElement&) const override { return true; }
     bool isValidSupplier(const ModelElement&) const override { return true; }
+    // Attributes hold no collections.
+    void putInOrder(ModelOrdering&) override { keyAttributes_.putInOrder(); }
 
     // The qualifier of this end; the role becomes the attribute's owner.
     Attribute& addKeyAttribute(std::unique_ptr<Attribute> attribute);

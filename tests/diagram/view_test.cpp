@@ -9,6 +9,7 @@
 
 #include "diagram/diagram.h"
 #include "diagram/relation_view.h"
+#include "element/model_ordering.h"
 #include "support/element_report.h"
 
 namespace kelvane {
@@ -155,6 +156,7 @@ TEST(ViewComparison, LinesFollowTheirClientBoxAndTheirName) {
 
     // A label read after the client names the line anew; its place follows.
     first.renameRelationView(c, "a");
+    ModelOrdering().order(diagram);
     ASSERT_EQ(first.relationViews().length(), 2u);
     EXPECT_EQ(first.relationViews().itemAt(0), &c);
 

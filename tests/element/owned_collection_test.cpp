@@ -19,7 +19,9 @@ struct Tracked {
 bool byName(const Tracked* a, const Tracked* b) { return a->name < b->name; }
 constexpr CollectionOrder<Tracked> kByName{&byName};
 
-std::vector<std::string> names(const OwnedSortedCollection<Tracked>& c) {
+// The names in the order of the collection, once put in order.
+std::vector<std::string> names(OwnedSortedCollection<Tracked>& c) {
+    c.putInOrder();
     std::vector<std::string> out;
     for (const Tracked* t : c) out.push_back(t->name);
     return out;

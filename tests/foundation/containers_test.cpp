@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,7 +28,9 @@ struct Item {
 
 bool byName(const Item* a, const Item* b) { return a->name < b->name; }
 
-std::vector<int> serials(const SortedCollection<Item>& c) {
+// The serials in the order of the collection, once put in order.
+std::vector<int> serials(SortedCollection<Item>& c) {
+    c.putInOrder();
     std::vector<int> out;
     for (std::size_t i = 0; i < c.length(); ++i) out.push_back(c.itemAt(i)->serial);
     return out;
@@ -52,7 +55,8 @@ TEST(SortedCollection, NotSetNamesComeFirst) {
 }
 
 // The buffered form must give exactly what inserting each element before the
-// first element it is less than gives, including between interleaved reads.
+// first element it is less than gives, also when it is put in order between
+// additions.
 TEST(SortedCollection, MatchesOneByOneInsertion) {
     std::mt19937 random(7);
     std::vector<std::unique_ptr<Item>> items;
@@ -66,9 +70,11 @@ TEST(SortedCollection, MatchesOneByOneInsertion) {
         while (pos != reference.end() && !byName(item, *pos)) ++pos;
         reference.insert(pos, item);
         if (i % 97 == 0) {
+            c.putInOrder();
             ASSERT_EQ(c.itemAt(c.length() / 2), reference[reference.size() / 2]);
         }
     }
+    c.putInOrder();
     ASSERT_EQ(c.length(), reference.size());
     for (std::size_t i = 0; i < reference.size(); ++i) EXPECT_EQ(c.itemAt(i), reference[i]) << i;
 }
@@ -136,11 +142,54 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
         std::vector<Grouped*> expected;
         for (auto& item : items) expected.push_back(item.get());
         std::stable_sort(expected.begin(), expected.end(), byGroupThenName);
+        keyed.putInOrder();
         ASSERT_EQ(keyed.length(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             ASSERT_EQ(keyed.itemAt(i)->serial, expected[i]->serial)
                 << "position " << i << ", " << test.groups << " groups";
         }
+    }
+}
+
+// Reads change nothing: reading a collection left out of order by an addition
+// out of order, or by a removal that left a hole, is a programming error that
+// an assertion catches, and putting it in order makes it readable.
+TEST(SortedCollectionDeathTest, ReadsNeedTheCollectionInOrder) {
+    struct Case {
+        const char* what;
+        int size;
+        bool addFirst;
+        bool removeMiddle;
+    };
+    for (const Case& test : {Case{"an addition out of order", 3, true, false},
+                             Case{"a removal from a large collection", 100, false, true}}) {
+        SCOPED_TRACE(test.what);
+        std::vector<std::unique_ptr<Item>> items;
+        SortedCollection<Item> c(byName);
+        std::vector<int> expected;
+        for (int i = 0; i < test.size; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "n%03d", i);
+            items.push_back(std::make_unique<Item>(Item{String(name), i}));
+            c.add(items.back().get());
+            if (!test.removeMiddle || i != test.size / 2) expected.push_back(i);
+        }
+        if (test.addFirst) {
+            items.push_back(std::make_unique<Item>(Item{String("a"), -1}));
+            c.add(items.back().get());
+            expected.insert(expected.begin(), -1);
+        }
+        if (test.removeMiddle) {
+            ASSERT_TRUE(c.remove(items[test.size / 2].get()));
+        }
+        EXPECT_FALSE(c.inOrder());
+        EXPECT_DEBUG_DEATH((void)c.begin(), "inOrder");
+        EXPECT_DEBUG_DEATH((void)c.itemAt(0), "inOrder");
+        c.putInOrder();
+        EXPECT_TRUE(c.inOrder());
+        std::vector<int> walked;
+        for (const Item* item : c) walked.push_back(item->serial);
+        EXPECT_EQ(walked, expected);
     }
 }
 
@@ -329,7 +378,7 @@ TEST(HashMap, AnIndexOfValuesFindsThemByTheKeyEachGives) {
 }
 
 // Large collections find what they remove through an index and close the
-// holes on the next read; a rename takes an element out and adds it again.
+// holes when put in order; a rename takes an element out and adds it again.
 // The order must stay the one of adding each element, at its turn, after
 // every element not greater than it.
 TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
@@ -377,6 +426,7 @@ TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
             }
             ASSERT_EQ(c.length(), expected.size());
         }
+        c.putInOrder();
         std::vector<Item*> walked(c.begin(), c.end());
         EXPECT_EQ(walked, expected);
         c.clear();

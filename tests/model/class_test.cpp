@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "element/difference.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/design.h"
 #include "model/operation.h"
@@ -15,9 +16,13 @@
 namespace kelvane {
 namespace {
 
-// Compares `reference` with `input` outside of any model.
-std::unique_ptr<ElementChanged> compareClasses(const Class& reference, const Class& input,
+// Compares `reference` with `input` outside of any model, both put in order
+// first.
+std::unique_ptr<ElementChanged> compareClasses(Class& reference, Class& input,
                                                bool* unchanged = nullptr) {
+    ModelOrdering ordering;
+    ordering.order(reference);
+    ordering.order(input);
     Design inputModel;
     Design referenceModel;
     auto into = std::make_unique<ElementChanged>(reference);

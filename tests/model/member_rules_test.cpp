@@ -103,8 +103,8 @@ TEST(MemberRules, ParametersAreMatchedByNameWhateverTheirOrder) {
     Operation input("move");
     for (const char* name : {"x", "y"}) reference.addParameter(std::make_unique<Parameter>(name));
     for (const char* name : {"y", "x"}) input.addParameter(std::make_unique<Parameter>(name));
-    EXPECT_EQ(input.parameters().itemAt(0)->owner(), &input);
     EXPECT_TRUE(compareRecords(reference, input).empty());
+    EXPECT_EQ(input.parameters().itemAt(0)->owner(), &input);
 
     input.addParameter(std::make_unique<Parameter>("dx"));
     reference.addParameter(std::make_unique<Parameter>("z")).setParameterType("int");

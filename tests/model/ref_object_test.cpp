@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "element/model_ordering.h"
 #include "support/test_elements.h"
 
 namespace kelvane {
@@ -35,6 +36,7 @@ TEST(References, AddRelationshipAdoptsAndSortsByKindThenName) {
     auto& other = client.addRelationship(std::make_unique<testing::FakeAssociationRel>("z"));
     EXPECT_EQ(a.owner(), &client);
     EXPECT_EQ(a.client(), &client);
+    ModelOrdering().order(client);
     ASSERT_EQ(client.relationships().length(), 3u);
     EXPECT_EQ(client.relationships().itemAt(0), &other);  // "Association" < "Uses Rel"
     EXPECT_EQ(client.relationships().itemAt(1), &a);

@@ -172,9 +172,9 @@ TEST(RelationshipRules, AssociationPropertiesThenRoles) {
     Class copy("Copy");
     copy.addReferrer(input.linkClass());
     EXPECT_EQ(input.linkClass().owner(), &input);
-    EXPECT_EQ(input.relationships().itemAt(0)->owner(), &input);
     EXPECT_EQ(compareRecords(reference, input),
               (std::vector<std::string>{"Add clerk", "Change item"}));
+    EXPECT_EQ(input.relationships().itemAt(0)->owner(), &input);
 }
 
 TEST(RelationshipRules, ValidClientsAndSuppliers) {

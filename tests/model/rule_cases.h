@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "element/difference.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/design.h"
 
@@ -38,9 +39,13 @@ inline std::vector<std::string> recordsOf(const DifferenceGroup& group) {
     return out;
 }
 
-// Compares `reference` with `input` outside of any model; the records found.
+// Compares `reference` with `input` outside of any model, both put in order
+// first; the records found.
 template <typename T>
-std::vector<std::string> compareRecords(const T& reference, const T& input) {
+std::vector<std::string> compareRecords(T& reference, T& input) {
+    ModelOrdering ordering;
+    ordering.order(reference);
+    ordering.order(input);
     Design inputModel;
     Design referenceModel;
     ElementChanged into(reference);

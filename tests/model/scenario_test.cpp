@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "element/model_ordering.h"
 #include "model/link.h"
 #include "model/mechanism.h"
 #include "model/message.h"
@@ -40,6 +41,7 @@ TEST(Mechanism, FindsEachObjectByNameOnce) {
     EXPECT_EQ(&scenario.findOrCreateObject("bob"), &first);
     EXPECT_EQ(first.owner(), &scenario);
     ASSERT_EQ(scenario.objects().length(), 2u);
+    ModelOrdering().order(scenario);
     EXPECT_EQ(scenario.objects().itemAt(0)->getName(), String("amy"));
     // The empty name is a name like any other: all unnamed objects are one.
     EXPECT_EQ(&scenario.findOrCreateObject(""), &scenario.findOrCreateObject(""));

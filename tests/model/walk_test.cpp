@@ -347,6 +347,8 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
         SCOPED_TRACE(c.what);
         ModelPair m;
         c.build(m);
+        m.input.putInOrder();
+        m.reference.putInOrder();
         const auto compareRoots = [&m](ComparisonWorker* worker, DifferenceList& into) {
             ComparisonContext context(m.input, m.reference);
             context.setWorker(worker);

@@ -43,6 +43,8 @@ ReadRun readText(Design& design, const std::string& text, ReadOptions options) {
         TarvoReader reader(design, diagnostics, options);
         run.ok = reader.read(in);
     }
+    // As a read through readDesign ends.
+    design.putInOrder();
     const PrintedDiagnostics shown = printed(diagnostics.list());
     run.errors = shown.errors;
     run.messages = shown.messages;

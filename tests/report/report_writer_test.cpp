@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagram/diagram.h"
+#include "element/model_ordering.h"
 #include "element/property_change.h"
 #include "model/association.h"
 #include "model/attribute.h"
@@ -107,6 +108,7 @@ TEST(ReportWriter, AddedElementsListTheirContents) {
     order.addAttribute(std::make_unique<Attribute>("total")).setType("Money");
     order.addAttribute(std::make_unique<Attribute>("id")).setType("int");
     sales.addRelationship(std::make_unique<FakeUsesRel>("imports")).setSupplierName("Other");
+    ModelOrdering().order(sales);
 
     ElementAdded addedOrder(order);
     EXPECT_EQ(written(addedOrder),

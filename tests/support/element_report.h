@@ -6,6 +6,7 @@
 #include <string>
 
 #include "element/difference.h"
+#include "element/model_ordering.h"
 #include "element/walk.h"
 #include "model/design.h"
 #include "report/report_writer.h"
@@ -14,8 +15,12 @@ namespace kelvane::testing {
 
 // The lines of the pair's change record (the reference element's line first),
 // or the empty text when the comparison found nothing.
-inline std::string changes(const ModelElement& reference, const ModelElement& input,
+// Both elements are put in order first, as a read would leave them.
+inline std::string changes(ModelElement& reference, ModelElement& input,
                            ReportScope scope = ReportScope::All) {
+    ModelOrdering ordering;
+    ordering.order(reference);
+    ordering.order(input);
     Design inputModel;
     Design referenceModel;
     ComparisonContext context(inputModel, referenceModel);
@@ -30,7 +35,8 @@ inline std::string changes(const ModelElement& reference, const ModelElement& in
 }
 
 // The lines of an element that only the input model has.
-inline std::string added(const ModelElement& element, ReportScope scope = ReportScope::Default) {
+inline std::string added(ModelElement& element, ReportScope scope = ReportScope::Default) {
+    ModelOrdering().order(element);
     ElementAdded record(element);
     std::ostringstream out;
     ReportContext report(out, scope);

@@ -55,7 +55,10 @@ struct ModelPair {
     ModelBuilder ref{reference};
     DifferenceList differences;
 
+    // Puts both models in order, as a read does, and compares them.
     bool compare(CompareOptions options = {}) {
+        input.putInOrder();
+        reference.putInOrder();
         return reference.compare(input, differences, options);
     }
     std::string report(ReportScope scope = ReportScope::Default) const {
