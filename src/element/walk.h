@@ -14,9 +14,10 @@
 // A walk reads both models and changes neither: their collections are in
 // order before it starts (Design::putInOrder()), so any number of walks may
 // read one model at once. A ComparisonContext refers to both models, which
-// outlive it; it lives on the stack of the comparison that made it, and a
-// worker it names serves that comparison only. The prefetches are hints:
-// they change no result.
+// outlive it, and is never changed: a walk that shares its state (the walk
+// of category trees, the worker) does so by a context of its own that names
+// it, and a worker serves the comparison that named it only. The prefetches
+// are hints: they change no result.
 //
 // IMPLEMENTATION
 //
@@ -50,11 +51,12 @@ class CategoryWalk;
 class Design;
 
 // Everything one comparison needs beyond the two elements at hand; lives on the
-// stack of the comparison that created it.
+// stack of the comparison that created it and is never changed.
 class ComparisonContext {
 public:
-    ComparisonContext(const Design& input, const Design& reference, CompareOptions options = {})
-        : input_(input), reference_(reference), options_(options) {}
+    ComparisonContext(const Design& input, const Design& reference, CompareOptions options = {},
+                      ComparisonWorker* worker = nullptr)
+        : input_(input), reference_(reference), options_(options), walk_(nullptr), worker_(worker) {}
 
     // The model whose elements are the arguments of `compare` (new state).
     const Design& input() const { return input_; }
@@ -65,19 +67,22 @@ public:
     CategoryWalk* walk() const { return walk_; }
     // The second thread that long walks may share their work with, if any.
     ComparisonWorker* worker() const { return worker_; }
-    void setWorker(ComparisonWorker* worker) { worker_ = worker; }
     // The same comparison for the worker's half of a walk, which shares
-    // nothing further.
+    // nothing further: no walk of category trees, no worker.
     ComparisonContext withoutWorker() const { return ComparisonContext(input_, reference_, options_); }
+    // The same comparison within `walk`, which outlives the copy.
+    ComparisonContext within(CategoryWalk& walk) const { return ComparisonContext(*this, &walk); }
 
 private:
-    friend class CategoryWalk;
+    ComparisonContext(const ComparisonContext& base, CategoryWalk* walk)
+        : input_(base.input_), reference_(base.reference_), options_(base.options_), walk_(walk),
+          worker_(base.worker_) {}
 
     const Design& input_;
     const Design& reference_;
-    CompareOptions options_;
-    mutable CategoryWalk* walk_ = nullptr;
-    ComparisonWorker* worker_ = nullptr;
+    const CompareOptions options_;
+    CategoryWalk* const walk_;
+    ComparisonWorker* const worker_;
 };
 
 // Compares a pair of the same identity; files an ElementChanged about
@@ -208,8 +213,9 @@ std::pair<It, It> cutRanges(It in, It inEnd, It ref, It refEnd, Order order, std
 // False, having walked nothing, when the collections are too short.
 //
 // The parts share no state that the walk changes: both models are only read
-// (their collections were put in order before the comparison), and the
-// records of each part go to a group of its own.
+// (their collections were put in order before the comparison), each part has
+// a context of its own, and the records of each part go to a group of its
+// own.
 template <typename It, typename Order, typename Pair, typename Unmatched>
 bool walkSplit(It in, It inEnd, It ref, It refEnd, Order order, DifferenceGroup& into,
                const ComparisonContext& context, Pair pair, Unmatched unmatched) {

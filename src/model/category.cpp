@@ -51,10 +51,11 @@ Category::~Category() {
 }
 
 bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
-                       const ComparisonContext& context) const {
+                       const ComparisonContext& given) const {
     const Category& input = kindOf<Category>(inputElement);
     const std::size_t before = childCount(into);
-    CategoryWalk::Scope walk(context, into);
+    CategoryWalk::Scope walk(given, into);
+    const ComparisonContext& context = walk.context();
     ComparisonRule rule(into);
     rule.text(display_name::kDocumentation, input.getDocumentation(), getDocumentation());
     rule.enumeration(display_name::kExportControl, input.exportControl(), exportControl());
@@ -91,11 +92,12 @@ const ModelElement* Category::findCounterpart(const Design& other) const {
     return other.lookupCategory(getName());
 }
 
-void Category::compareContents(const ComparisonContext& context, DifferenceGroup& record) const {
+void Category::compareContents(const ComparisonContext& given, DifferenceGroup& record) const {
     // Moved children are compared with their old selves; the rest are listed
     // with their own contents. Relationships are not listed, and diagrams are
     // listed even when the walk skips them.
-    CategoryWalk::Scope walk(context, record);
+    CategoryWalk::Scope walk(given, record);
+    const ComparisonContext& context = walk.context();
     for (const Category* child : childCategories()) recordUnmatchedCategory(*child, record, context);
     for (const Class* child : classes()) recordUnmatchedInput(*child, record, context);
     for (const Association* child : associations()) recordUnmatchedInput(*child, record, context);

@@ -10,19 +10,15 @@
 namespace kelvane {
 
 CategoryWalk::Scope::Scope(const ComparisonContext& context, DifferenceGroup& into)
-    : context_(context), into_(into) {
-    if (context_.walk() != nullptr) return;
+    : given_(context), into_(into) {
+    if (given_.walk() != nullptr) return;
     owned_ = std::make_unique<CategoryWalk>();
-    attach(context_, owned_.get());
-}
-
-CategoryWalk::Scope::~Scope() {
-    if (owned_ != nullptr) attach(context_, nullptr);
+    within_.emplace(given_.within(*owned_));
 }
 
 void CategoryWalk::Scope::finish() {
     if (owned_ == nullptr) return;
-    owned_->run(context_);
+    owned_->run(*within_);
     owned_->dropEmptyPairs(into_);
 }
 

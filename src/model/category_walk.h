@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "element/difference.h"
@@ -19,22 +20,26 @@ class Category;
 // recursion gives.
 class CategoryWalk {
 public:
-    // Gives `context` a walk unless it has one already: only the outermost
-    // comparison of a category owns the walk and finishes it.
+    // A walk for a comparison whose context names none: only the outermost
+    // comparison of a category owns the walk and finishes it, and what it
+    // compares goes through a context that names the walk.
     class Scope {
     public:
         Scope(const ComparisonContext& context, DifferenceGroup& into);
-        ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
+        // The context given, when it names a walk already; else the same
+        // comparison within the walk this scope owns.
+        const ComparisonContext& context() const { return within_ ? *within_ : given_; }
         // Works off the list and drops the empty pair records below `into`.
         void finish();
 
     private:
-        const ComparisonContext& context_;
+        const ComparisonContext& given_;
         DifferenceGroup& into_;
         std::unique_ptr<CategoryWalk> owned_;
+        std::optional<ComparisonContext> within_;
     };
 
     // Files an ElementChanged about `reference` into `into`; compared later.
@@ -55,8 +60,6 @@ private:
         std::size_t droppedChildren = 0;
     };
     static constexpr std::size_t kOutermost = static_cast<std::size_t>(-1);
-
-    static void attach(const ComparisonContext& context, CategoryWalk* walk) { context.walk_ = walk; }
 
     void defer(Step step, const Category* reference, const Category& input,
                std::unique_ptr<DifferenceGroup> record, DifferenceGroup& into);

@@ -66,10 +66,9 @@ bool Design::compare(const Design& input, DifferenceList& differences,
                      CompareOptions options) const {
     // Only models read without error are compared, and every read gives a root.
     assert(valid_ && input.valid_ && root_ != nullptr && input.root_ != nullptr);
-    ComparisonContext context(input, *this, options);
     // Started only by a walk long enough to share.
     ComparisonWorker worker;
-    context.setWorker(&worker);
+    const ComparisonContext context(input, *this, options, &worker);
     auto record = std::make_unique<ElementChanged>(*input.root_);
     if (!root_->compare(*input.root_, *record, context))
         addDifference(differences, std::move(record));

@@ -8,9 +8,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "diagram/diagram.h"
+#include "model/attribute.h"
 #include "model/mechanism.h"
 #include "model/operation.h"
 #include "support/test_elements.h"
@@ -350,8 +352,7 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
         m.input.putInOrder();
         m.reference.putInOrder();
         const auto compareRoots = [&m](ComparisonWorker* worker, DifferenceList& into) {
-            ComparisonContext context(m.input, m.reference);
-            context.setWorker(worker);
+            const ComparisonContext context(m.input, m.reference, {}, worker);
             auto record = std::make_unique<ElementChanged>(*m.input.rootCategory());
             const bool unchanged = m.reference.rootCategory()->compare(*m.input.rootCategory(), *record, context);
             if (!unchanged) addDifference(into, std::move(record));
@@ -375,6 +376,48 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
         busy.wait();
         EXPECT_EQ(busy.started(), 1u);
         EXPECT_EQ(reportOf(stepped), reportOf(alone));
+    }
+}
+
+// Reading a model changes nothing in it, so one reference model may be
+// compared with two inputs on two threads at once (each comparison with its
+// worker), as a merge compares its base with both sides. The collections are
+// filled out of order and put in order once; both comparisons must give what
+// each gives alone.
+TEST(Walk, OneModelIsComparedWithTwoInputsOnTwoThreadsAtOnce) {
+    Design reference;
+    Design inputs[2];
+    testing::ModelBuilder ref(reference);
+    testing::ModelBuilder in[2] = {testing::ModelBuilder(inputs[0]), testing::ModelBuilder(inputs[1])};
+    const auto fill = [](Class& cls, int i, const char* documentation) {
+        cls.setDocumentation(documentation);
+        for (int k = 3; k-- > 0;) {
+            cls.addAttribute(std::make_unique<Attribute>(name("a", k))).setType(k == i % 3 ? documentation : "int");
+            addUses(cls, name("s", (i + k) % 5).c_str());
+        }
+    };
+    // Descending, so that no collection is in order before the step that orders it.
+    for (int i = 2999; i >= 0; --i) {
+        const std::string n = name("C", i);
+        fill(ref.cls(n.c_str()), i, "same");
+        if (i % 7 != 0) fill(in[0].cls(n.c_str()), i, i % 5 == 0 ? "first" : "same");
+        if (i % 11 != 0) fill(in[1].cls(n.c_str()), i, i % 3 == 0 ? "second" : "same");
+    }
+    reference.putInOrder();
+    for (Design& input : inputs) input.putInOrder();
+
+    DifferenceList together[2];
+    {
+        std::thread first([&] { reference.compare(inputs[0], together[0]); });
+        std::thread second([&] { reference.compare(inputs[1], together[1]); });
+        first.join();
+        second.join();
+    }
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        DifferenceList alone;
+        EXPECT_FALSE(reference.compare(inputs[side], alone));
+        EXPECT_EQ(reportOf(together[side]), reportOf(alone));
     }
 }
 
