@@ -1,10 +1,11 @@
 // The stages after reading: comparing two built models, and writing the report
-// of their differences.
+// of their differences; and the two models read and compared as a run does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "element/difference.h"
 #include "loader/tarvo_reader.h"
@@ -40,6 +41,33 @@ void BM_Compare(benchmark::State& state) {
     for (auto _ : state) {
         kelvane::DifferenceList differences;
         benchmark::DoNotOptimize(pair.reference->compare(*pair.input, differences));
+    }
+}
+
+bool read(kelvane::Design& design, const std::string& text) {
+    kelvane::bench::ViewBuf buf(text);
+    std::istream in(&buf);
+    std::ostringstream messages;
+    return kelvane::readDesign(design, in, kelvane::bench::readOptions(messages));
+}
+
+// Both models read side by side, as the programs read them, then compared and
+// released: work that moves between reading and comparing shows here, where
+// BM_Build and BM_Compare each see only their side of it.
+void BM_ReadAndCompare(benchmark::State& state) {
+    for (auto _ : state) {
+        kelvane::Design input;
+        kelvane::Design reference;
+        bool referenceRead = false;
+        std::thread other([&] { referenceRead = read(reference, kelvane::bench::baseModel()); });
+        const bool inputRead = read(input, kelvane::bench::revisedModel());
+        other.join();
+        if (!inputRead || !referenceRead) {
+            state.SkipWithError("a model was not read");
+            break;
+        }
+        kelvane::DifferenceList differences;
+        benchmark::DoNotOptimize(reference.compare(input, differences));
     }
 }
 
@@ -84,5 +112,6 @@ BENCHMARK(BM_WriteReport)
     ->Arg(static_cast<int>(kelvane::TextReportSink::Texts::kAsIs))
     ->Arg(static_cast<int>(kelvane::TextReportSink::Texts::kVisible))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCompare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -27,7 +27,8 @@
 // IMPLEMENTATION
 //
 // One vector, with the start of its unsorted tail and, after indexed
-// removals, a record of the holes. Given a key function, a tail of 256
+// removals, a record of the holes. In a collection of up to 16 elements each
+// element of the tail is inserted in turn. Given a key function, a tail of 256
 // elements or more in at most 256 groups is sorted on packed copies of the
 // keys (the rank of the group and 15 bytes of the name past the prefix every
 // name shares), by the radix sort from 16,384 entries up, and ties are
@@ -102,12 +103,18 @@ public:
         if (pendingFrom_ == kClean) return;
         auto cmp = [this](const T* a, const T* b) { return less_(a, b); };
         auto mid = items_.begin() + static_cast<std::ptrdiff_t>(pendingFrom_);
+        pendingFrom_ = kClean;
+        if (items_.size() <= kInsertionSortUpTo) {
+            // Each after every element not greater, as add() promises.
+            for (auto it = mid; it != items_.end(); ++it)
+                std::rotate(std::upper_bound(items_.begin(), it, *it, cmp), it, it + 1);
+            return;
+        }
         if (!kKeyedSort || keyOf_ == nullptr || items_.end() - mid < kKeyedSortFrom ||
             !sortByKeys(mid, items_.end())) {
             std::stable_sort(mid, items_.end(), cmp);
         }
         std::inplace_merge(items_.begin(), mid, items_.end(), cmp);
-        pendingFrom_ = kClean;
     }
 
     // Removes the first occurrence of `item`; returns false when absent.
@@ -223,6 +230,9 @@ private:
 
     // Below this the elements are in the cache anyway.
     static constexpr std::ptrdiff_t kKeyedSortFrom = 256;
+    // Most collections hold a few elements: inserting each in turn costs no
+    // buffer, where a stable sort and a merge allocate one each.
+    static constexpr std::size_t kInsertionSortUpTo = 16;
 
     // Sorting on copies of the keys: a comparison of the order reads two
     // elements and their names, scattered over the model's memory, where a
