@@ -20,7 +20,8 @@ void ModelOrdering::order(ModelElement& top) {
             pending_.pop_back();
             continue;
         }
-        if (range.next + kAhead < range.count) __builtin_prefetch(&range.at(range.items, range.next + kAhead));
+        if (range.next + kAhead < range.count)
+            __builtin_prefetch(&range.at(range.items, range.next + kAhead));
         ModelElement& element = range.at(range.items, range.next++);
         // May add ranges, and so move `range`.
         element.putInOrder(*this);

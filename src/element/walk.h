@@ -56,7 +56,8 @@ class ComparisonContext {
 public:
     ComparisonContext(const Design& input, const Design& reference, CompareOptions options = {},
                       ComparisonWorker* worker = nullptr)
-        : input_(input), reference_(reference), options_(options), walk_(nullptr), worker_(worker) {}
+        : input_(input), reference_(reference), options_(options), walk_(nullptr),
+          worker_(worker) {}
 
     // The model whose elements are the arguments of `compare` (new state).
     const Design& input() const { return input_; }

@@ -80,7 +80,8 @@ void Design::putInOrder() {
     ModelOrdering ordering;
     if (root_ != nullptr) ordering.order(*root_);
     for (const std::unique_ptr<Category>& retired : retiredRoots_) ordering.order(*retired);
-    unadopted_.forEachValue([&ordering](const std::unique_ptr<Category>& element) { ordering.order(*element); });
+    unadopted_.forEachValue(
+        [&ordering](const std::unique_ptr<Category>& element) { ordering.order(*element); });
 }
 
 Category& Design::replaceRootCategory(std::unique_ptr<Category> root) {

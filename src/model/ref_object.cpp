@@ -65,7 +65,8 @@ const std::vector<Relationship*>& RefObject::boundReferrers() const {
 
 Relationship& RefObject::addRelationship(std::unique_ptr<Relationship> relationship) {
     relationship->setOwner(this);
-    if (relationship->isKind(Link::kKind) || relationship->isKind(Role::kKind)) relationshipsHoldCollections_ = true;
+    if (relationship->isKind(Link::kKind) || relationship->isKind(Role::kKind))
+        relationshipsHoldCollections_ = true;
     return relationships_.add(std::move(relationship));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ using testing::ModelPair;
 // One model with three elements in every collection that a comparison or a
 // report reads, each collection filled in ascending or in descending order.
 void build(ModelBuilder& b, bool descending) {
-    const auto each = [descending](const char* prefix, const std::function<void(const std::string&)>& f) {
+    using Named = std::function<void(const std::string&)>;
+    const auto each = [descending](const char* prefix, const Named& f) {
         for (int i = 0; i < 3; ++i) f(prefix + std::to_string(descending ? 2 - i : i));
     };
     Category& root = b.root();
@@ -40,14 +42,18 @@ void build(ModelBuilder& b, bool descending) {
     each("category", [&](const std::string& n) { b.category(n.c_str()).setDocumentation(n); });
     each("class", [&](const std::string& n) {
         Class& cls = b.cls(n.c_str(), ClassType::kParameterizedClass);
-        each("attribute", [&](const std::string& a) { cls.addAttribute(std::make_unique<Attribute>(a)).setType(a); });
+        each("attribute", [&](const std::string& a) {
+            cls.addAttribute(std::make_unique<Attribute>(a)).setType(a);
+        });
         each("operation", [&](const std::string& o) {
             Operation& operation = cls.addOperation(std::make_unique<Operation>(o));
             each("parameter", [&](const std::string& p) {
                 operation.addParameter(std::make_unique<Parameter>(p)).setParameterType(p);
             });
         });
-        each("formal", [&](const std::string& p) { cls.addParameter(std::make_unique<Parameter>(p)).setParameterType(p); });
+        each("formal", [&](const std::string& p) {
+            cls.addParameter(std::make_unique<Parameter>(p)).setParameterType(p);
+        });
         each("uses", [&](const std::string& u) {
             cls.addRelationship(std::make_unique<FakeUsesRel>(u)).setSupplierName(u);
         });
@@ -60,7 +66,9 @@ void build(ModelBuilder& b, bool descending) {
         each("role", [&](const std::string& r) {
             Role& role = association.addRole(std::make_unique<Role>(r));
             role.setConstraints(r);
-            each("key", [&](const std::string& k) { role.addKeyAttribute(std::make_unique<Attribute>(k)); });
+            each("key", [&](const std::string& k) {
+                role.addKeyAttribute(std::make_unique<Attribute>(k));
+            });
         });
     });
     each("mechanism", [&](const std::string& n) {
@@ -73,14 +81,16 @@ void build(ModelBuilder& b, bool descending) {
                 made->setSupplierName(o);
                 auto& link = static_cast<Link&>(object.addRelationship(std::move(made)));
                 each("message", [&](const std::string& m) {
-                    link.addMessage(std::make_unique<Message>(m)).setSequenceNumber(static_cast<std::int32_t>(m.size()));
+                    Message& message = link.addMessage(std::make_unique<Message>(m));
+                    message.setSequenceNumber(static_cast<std::int32_t>(m.size()));
                 });
             });
         });
     });
     each("diagram", [&](const std::string& n) {
         ClassDiagram& diagram = root.addClassDiagram(std::make_unique<ClassDiagram>(n));
-        ClassIcon& target = diagram.addView(std::make_unique<ClassIcon>("target", ClassType::kClass));
+        ClassIcon& target =
+            diagram.addView(std::make_unique<ClassIcon>("target", ClassType::kClass));
         each("box", [&](const std::string& x) {
             ClassIcon& box = diagram.addView(std::make_unique<ClassIcon>(x, ClassType::kClass));
             each("item", [&](const std::string& i) { box.addItem(i); });
@@ -128,6 +138,34 @@ TEST(ModelOrdering, EveryCollectionOfAModelIsPutInOrder) {
         reports[descending] = added.report(ReportScope::All);
     }
     EXPECT_EQ(reports[1], reports[0]);
+}
+
+// A class that no walk from the root reaches, but that the registries find as
+// the counterpart of a moved class, is put in order with the rest: one never
+// adopted, and one left in a root that was replaced.
+TEST(ModelOrdering, ClassesOnlyTheRegistriesFindArePutInOrder) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "in a replaced root" : "never adopted");
+        std::string reports[2];
+        for (const bool descending : {false, true}) {
+            ModelPair m;
+            Class& moved = m.in.cls("Moved");
+            Class& old = m.reference.defineClass("Moved", ClassType(ClassType::kClass));
+            if (replaced) {
+                m.reference.adoptClass(m.ref.root(), old);
+                m.reference.replaceRootCategory(std::make_unique<Category>("<Root>"));
+            }
+            for (int i = 0; i < 3; ++i) {
+                const std::string a = "attribute" + std::to_string(i);
+                const std::string b = "attribute" + std::to_string(descending ? 2 - i : i);
+                moved.addAttribute(std::make_unique<Attribute>(a)).setType(a);
+                old.addAttribute(std::make_unique<Attribute>(b)).setType(b);
+            }
+            EXPECT_FALSE(m.compare());
+            reports[descending] = m.report(ReportScope::All);
+        }
+        EXPECT_EQ(reports[1], reports[0]);
+    }
 }
 
 }  // namespace

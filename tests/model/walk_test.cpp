@@ -388,11 +388,13 @@ TEST(Walk, OneModelIsComparedWithTwoInputsOnTwoThreadsAtOnce) {
     Design reference;
     Design inputs[2];
     testing::ModelBuilder ref(reference);
-    testing::ModelBuilder in[2] = {testing::ModelBuilder(inputs[0]), testing::ModelBuilder(inputs[1])};
+    testing::ModelBuilder in[2] = {testing::ModelBuilder(inputs[0]),
+                                   testing::ModelBuilder(inputs[1])};
     const auto fill = [](Class& cls, int i, const char* documentation) {
         cls.setDocumentation(documentation);
         for (int k = 3; k-- > 0;) {
-            cls.addAttribute(std::make_unique<Attribute>(name("a", k))).setType(k == i % 3 ? documentation : "int");
+            Attribute& attribute = cls.addAttribute(std::make_unique<Attribute>(name("a", k)));
+            attribute.setType(k == i % 3 ? documentation : "int");
             addUses(cls, name("s", (i + k) % 5).c_str());
         }
     };
