@@ -47,8 +47,7 @@ void BM_Compare(benchmark::State& state) {
 bool read(kelvane::Design& design, const std::string& text) {
     kelvane::bench::ViewBuf buf(text);
     std::istream in(&buf);
-    std::ostringstream messages;
-    return kelvane::readDesign(design, in, kelvane::bench::readOptions(messages));
+    return kelvane::readDesign(design, in, kelvane::bench::readOptions()).valid;
 }
 
 // Both models read side by side, as the programs read them, then compared and
