@@ -84,7 +84,7 @@ std::string treeFault(const SyntaxTree& tree) {
             if (node.end == node.begin) return at(node.begin, "an atom is empty");
             pos = node.end;
         }
-        if (node.after > id + 1) open.push_back(id);
+        if (isGroup(node.kind) || node.after > id + 1) open.push_back(id);
     }
     while (open.size() > 1) {
         if (auto fault = closeTop(); !fault.empty()) return fault;

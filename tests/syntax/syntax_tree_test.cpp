@@ -71,6 +71,8 @@ TEST(SyntaxTree, ReadsEachConstructWithItsSpans) {
          "file{object{word:object word:X property{word:a string:\"n\0l\"} property{other:\0}}}"s},
         {"stray items stay in their object", "(object X 3 a 1 ,)",
          "file{object{word:object word:X int:3 property{word:a int:1} comma:,}}"},
+        {"empty groups", "(object X k () l (list))",
+         "file{object{word:object word:X property{word:k tuple{}} property{word:l list{word:list}}}}"},
         {"an object with no kind", "(object \"n\")", "file{object{word:object string:\"n\"}}"},
         {"several objects at the top", "(object Tarvo version 40)\n\n(object Design \"Logical View\")\n",
          "file{object{word:object word:Tarvo property{word:version int:40}} "
