@@ -14,10 +14,8 @@
 
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
-#include "reader/keywords.h"
 #include "reader/read_options.h"
-#include "reader/tarvo_lexer.h"
-#include "syntax/syntax_scanner.h"
+#include "syntax/scanner_agreement_support.h"
 #include "syntax/syntax_tree.h"
 #include "syntax/syntax_tree_support.h"
 
@@ -45,32 +43,6 @@ std::string contentOf(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-// The reader's token code for a token of the lossless scanner.
-int readerCode(const Token& token, std::string_view text) {
-    switch (token.kind) {
-        case TokenKind::kOpen: return kOpen;
-        case TokenKind::kClose: return kClose;
-        case TokenKind::kComma: return kComma;
-        case TokenKind::kAt: return kAt;
-        case TokenKind::kInteger: return kInteger;
-        case TokenKind::kReal: return kReal;
-        case TokenKind::kString: return kString;
-        case TokenKind::kText: return kText;
-        case TokenKind::kWord: return keywordCode(text.substr(token.begin, token.end - token.begin));
-        default: return kOther;
-    }
-}
-
-// The strings and texts of the tree, in file order, as the reader sees them.
-std::vector<std::string> contents(const SyntaxTree& tree) {
-    std::vector<std::string> out;
-    for (NodeId id = 0; id < tree.nodes().size(); ++id) {
-        const NodeKind kind = tree.node(id).kind;
-        if (kind == NodeKind::kString || kind == NodeKind::kText) out.push_back(tree.content(id));
-    }
-    return out;
-}
-
 bool modelReaderReads(const std::string& text) {
     std::istringstream in(text);
     ReadOptions options;
@@ -91,21 +63,7 @@ TEST(SuiteRoundTrip, EveryModelFileReadsAndWritesBackItsBytes) {
         }
         const SyntaxTree& tree = std::get<SyntaxTree>(result);
         EXPECT_EQ(treeFault(tree), "");
-
-        std::istringstream in(text, std::ios::binary);
-        TarvoLexer lexer(in);
-        SyntaxScanner scanner(text);
-        std::vector<std::string> readerContents;
-        for (int count = 0;; ++count) {
-            const int code = lexer.nextToken();
-            if (code == kEndOfInput) break;
-            const Token token = scanner.next();
-            ASSERT_EQ(readerCode(token, text), code) << "token " << count << " at byte " << token.begin;
-            if (code == kString || code == kText) readerContents.push_back(lexer.tokenValue().text.str());
-        }
-        const auto treeContents = contents(tree);
-        ASSERT_GE(treeContents.size(), readerContents.size());
-        EXPECT_TRUE(std::equal(readerContents.begin(), readerContents.end(), treeContents.begin()));
+        EXPECT_EQ(scannerDisagreement(text), "");
     }
 }
 
