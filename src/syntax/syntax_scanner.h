@@ -1,11 +1,11 @@
 // The tokens of a model file's text where they lie in memory, with their byte
-// spans, for the lossless reading. The tokens follow the reader's scanner
-// (reader/tarvo_lexer.h) byte for byte on text that reads; it is a scanner of
-// its own because that one streams chunks, folds line ends and keeps no
-// positions, and giving it spans would put work on the path of every read.
-// Where the two differ it is on input the reader refuses: an overlong comment
-// or text line, or an identifier, number or text cut by the end of the file,
-// is one token here.
+// spans, for the lossless reading. They follow the reader's scanner
+// (reader/tarvo_lexer.h) byte for byte; this is a scanner of its own because
+// that one streams chunks, folds line ends and keeps no positions, and giving
+// it spans would put work on the path of every read. The two part only where
+// the reader's scanner gives up on a token: an identifier, number, comment or
+// text line that is overlong, or that the end of the file cuts, is one token
+// here, where that scanner gives OTHER or ends the input.
 #pragma once
 
 #include <cstddef>
