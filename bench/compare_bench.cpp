@@ -10,9 +10,9 @@
 #include "element/difference.h"
 #include "loader/tarvo_reader.h"
 #include "model/design.h"
+#include "model_fixture.h"
 #include "report/report_writer.h"
 #include "report/text_report.h"
-#include "model_fixture.h"
 #include "support/printed_diagnostics.h"
 
 namespace {
@@ -21,7 +21,8 @@ std::unique_ptr<kelvane::Design> build(const std::string& text) {
     kelvane::bench::ViewBuf buf(text);
     std::istream in(&buf);
     auto design = std::make_unique<kelvane::Design>();
-    const kelvane::ReadResult read = kelvane::readDesign(*design, in, kelvane::bench::readOptions());
+    const kelvane::ReadResult read =
+        kelvane::readDesign(*design, in, kelvane::bench::readOptions());
     if (!read.valid) throw std::runtime_error(kelvane::testing::printedTogether(read.diagnostics));
     return design;
 }

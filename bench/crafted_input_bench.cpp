@@ -20,7 +20,8 @@ namespace {
 
 void BM_BindAndLookUpCollidingNames(benchmark::State& state) {
     std::vector<kelvane::String> names;
-    for (const std::string& name : kelvane::test::elfCollidingNames(static_cast<std::size_t>(state.range(0))))
+    for (const std::string& name :
+         kelvane::test::elfCollidingNames(static_cast<std::size_t>(state.range(0))))
         names.emplace_back(name);
     for (auto _ : state) {
         kelvane::HashMap<int> map;
@@ -39,15 +40,18 @@ std::string header() {
 
 // A diagram of that kind holding boxes a @ 1 and b @ 2, its item list open.
 std::string diagramWithTwoBoxes(const std::string& diagram, const std::string& box) {
-    return header() + "        logical_presentations (list unit_reference_list\n            (object " + diagram +
-           " \"d\"\n                items (list diagram_item_list\n                    (object " + box +
-           " \"a\" @ 1)\n                    (object " + box + " \"b\" @ 2)\n";
+    return header() +
+           "        logical_presentations (list unit_reference_list\n            (object " +
+           diagram +
+           " \"d\"\n                items (list diagram_item_list\n                    (object " +
+           box + " \"a\" @ 1)\n                    (object " + box + " \"b\" @ 2)\n";
 }
 
 // `count` mechanisms, each named by an object diagram that renames it.
 std::string renamedMechanisms(int count) {
     std::string text = header() + "        logical_models (list unit_reference_list\n";
-    for (int i = 0; i < count; ++i) text += "            (object Mechanism @ " + std::to_string(i + 1) + ")\n";
+    for (int i = 0; i < count; ++i)
+        text += "            (object Mechanism @ " + std::to_string(i + 1) + ")\n";
     text += "            )\n        logical_presentations (list unit_reference_list\n";
     for (int i = 0; i < count; ++i) {
         text += "            (object ObjectDiagram \"scenario " + std::to_string(count - i) +
@@ -63,7 +67,8 @@ std::string labelledMessages(int count) {
     for (int i = 0; i < count; ++i) {
         text += "                    (object InterMessView \"\" @ " + std::to_string(i + 3) +
                 "\n                        client @ 1\n                        supplier @ 2\n"
-                "                        label (object SegLabel\n                            label \"call " +
+                "                        label (object SegLabel\n                            label "
+                "\"call " +
                 std::to_string(count - i) + "\"))\n";
     }
     return text + "                    )))))\n";
@@ -72,21 +77,25 @@ std::string labelledMessages(int count) {
 // One link view with `count` message views, each naming the link twice: the
 // second time takes the message off the link and adds it again.
 std::string relinkedMessages(int count) {
-    std::string text = diagramWithTwoBoxes("ObjectDiagram", "ObjectView") +
-                       "                    (object LinkView \"ab\" @ 3\n"
-                       "                        client @ 1\n                        supplier @ 2)\n";
+    std::string text =
+        diagramWithTwoBoxes("ObjectDiagram", "ObjectView") +
+        "                    (object LinkView \"ab\" @ 3\n"
+        "                        client @ 1\n                        supplier @ 2)\n";
     for (int i = 0; i < count; ++i) {
-        text += "                    (object MessView \"m " + std::to_string(count - i) + "\" @ " +
-                std::to_string(i + 4) + "\n                        object_arc @ 3\n                        object_arc @ 3)\n";
+        text +=
+            "                    (object MessView \"m " + std::to_string(count - i) + "\" @ " +
+            std::to_string(i + 4) +
+            "\n                        object_arc @ 3\n                        object_arc @ 3)\n";
     }
     return text + "                    )))))\n";
 }
 
 // Class Able declaring `relationships`, then class Zed.
 std::string ableThenZed(const std::string& relationships) {
-    return header() + "        logical_models (list unit_reference_list\n"
-                      "            (object Class \"Able\"\n"
-                      "                used_nodes (list uses_relationship_list\n" +
+    return header() +
+           "        logical_models (list unit_reference_list\n"
+           "            (object Class \"Able\"\n"
+           "                used_nodes (list uses_relationship_list\n" +
            relationships + "                    ))\n            (object Class \"Zed\"))))\n";
 }
 
@@ -95,7 +104,8 @@ std::string ableThenZed(const std::string& relationships) {
 // on its own.
 std::string fanIn(int count) {
     std::string relationships;
-    for (int i = 0; i < count; ++i) relationships += "                    (object Uses_Relationship supplier \"Zed\")\n";
+    for (int i = 0; i < count; ++i)
+        relationships += "                    (object Uses_Relationship supplier \"Zed\")\n";
     return ableThenZed(relationships);
 }
 
@@ -104,8 +114,9 @@ std::string fanIn(int count) {
 std::string rebound(int count) {
     std::string relationships;
     for (int i = 0; i < count; ++i) {
-        relationships += "                    (object Uses_Relationship supplier \"Zed\")\n"
-                         "                    (object Uses_Relationship supplier \"Zed\" supplier \"Able\")\n";
+        relationships +=
+            "                    (object Uses_Relationship supplier \"Zed\")\n"
+            "                    (object Uses_Relationship supplier \"Zed\" supplier \"Able\")\n";
     }
     return ableThenZed(relationships);
 }
@@ -126,11 +137,35 @@ void BM_ReadCraftedShape(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_BindAndLookUpCollidingNames)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCraftedShape<renamedMechanisms>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCraftedShape<labelledMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCraftedShape<relinkedMessages>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCraftedShape<fanIn>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCraftedShape<rebound>)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BindAndLookUpCollidingNames)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<renamedMechanisms>)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<labelledMessages>)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<relinkedMessages>)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<fanIn>)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCraftedShape<rebound>)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

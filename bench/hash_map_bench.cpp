@@ -25,12 +25,14 @@ struct NameOf {
 
 void BM_NameIndex(benchmark::State& state) {
     std::vector<Named> elements(static_cast<std::size_t>(state.range(0)));
-    for (std::size_t i = 0; i < elements.size(); ++i) elements[i].name = String("c" + std::to_string(i));
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elements[i].name = String("c" + std::to_string(i));
     for (auto _ : state) {
         HashMap<const Named*, TextRef, kelvane::KeyHasher, NameOf> index;
         for (const Named& element : elements) index.bind(TextRef{&element.name}, &element);
         std::size_t found = 0;
-        for (const Named& element : elements) found += index.valueOf(TextRef{&element.name}) != nullptr;
+        for (const Named& element : elements)
+            found += index.valueOf(TextRef{&element.name}) != nullptr;
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

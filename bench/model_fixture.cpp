@@ -33,7 +33,8 @@ std::string generate(const std::string& arguments) {
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
     std::string printed;
     char chunk[4096];
-    while (std::size_t count = std::fread(chunk, 1, sizeof chunk, pipe)) printed.append(chunk, count);
+    while (std::size_t count = std::fread(chunk, 1, sizeof chunk, pipe))
+        printed.append(chunk, count);
     if (pclose(pipe) != 0) throw std::runtime_error("failed: " + command);
     return printed;
 }
@@ -55,10 +56,11 @@ const Generated& generated() {
         const std::string base = std::string(folder) + "/base.tarvo";
         const std::string revised = std::string(folder) + "/revised.tarvo";
         Generated result;
-        result.numberedViews = numberedViews(generate("--size " + megabytes + shapeArgument + " --seed 1 -o " + base));
+        result.numberedViews =
+            numberedViews(generate("--size " + megabytes + shapeArgument + " --seed 1 -o " + base));
         result.numberedViews = std::max(
-            result.numberedViews, numberedViews(generate("--revise 0.01 --from " + base +
-                                                         " --seed 2 -o " + revised)));
+            result.numberedViews,
+            numberedViews(generate("--revise 0.01 --from " + base + " --seed 2 -o " + revised)));
         result.base = slurp(base);
         result.revised = slurp(revised);
         std::remove(base.c_str());

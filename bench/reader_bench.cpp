@@ -54,8 +54,10 @@ void BM_Build(benchmark::State& state) {
         ViewBuf buf(baseModel());
         std::istream in(&buf);
         kelvane::Design design;
-        const kelvane::ReadResult read = kelvane::readDesign(design, in, kelvane::bench::readOptions());
-        if (!read.valid) state.SkipWithError(kelvane::testing::printedTogether(read.diagnostics).c_str());
+        const kelvane::ReadResult read =
+            kelvane::readDesign(design, in, kelvane::bench::readOptions());
+        if (!read.valid)
+            state.SkipWithError(kelvane::testing::printedTogether(read.diagnostics).c_str());
         // The model's release is part of a run too.
     }
     setBytes(state);

@@ -63,7 +63,8 @@ void holdTexts(benchmark::State& state) {
         std::vector<Text> held;
         held.reserve(texts.size());
         for (std::string_view t : texts) held.push_back(makeText<Text>(t));
-        bytesPerText = static_cast<double>(heapInUse() - before) / static_cast<double>(texts.size());
+        bytesPerText =
+            static_cast<double>(heapInUse() - before) / static_cast<double>(texts.size());
         benchmark::DoNotOptimize(held.data());
     }
     state.counters["bytes/text"] = bytesPerText;

@@ -26,8 +26,9 @@ void BM_SyntaxRead(benchmark::State& state) {
         benchmark::DoNotOptimize(nodes);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(baseModel().size()));
-    state.counters["tree_bytes_per_text_byte"] = static_cast<double>(nodes * sizeof(kelvane::syntax::Node)) /
-                                                 static_cast<double>(baseModel().size());
+    state.counters["tree_bytes_per_text_byte"] =
+        static_cast<double>(nodes * sizeof(kelvane::syntax::Node)) /
+        static_cast<double>(baseModel().size());
 }
 
 BENCHMARK(BM_SyntaxRead)->Unit(benchmark::kMillisecond);

@@ -22,8 +22,9 @@ const std::string& sharedUnitPath() {
     static const std::string path = [] {
         char folder[] = "/tmp/kelvane-bench-units-XXXXXX";
         if (mkdtemp(folder) == nullptr) throw std::runtime_error("no temporary folder");
-        std::string unit = "(object Tarvo version 40)\n(object Class_Category \"Shared\"\n"
-                           "    logical_models (list unit_reference_list\n";
+        std::string unit =
+            "(object Tarvo version 40)\n(object Class_Category \"Shared\"\n"
+            "    logical_models (list unit_reference_list\n";
         for (int i = 0; unit.size() < 255 * 1024; ++i) {
             unit += "        (object Class \"C" + std::to_string(i) +
                     "\" documentation \"A class of the shared unit.\")\n";
@@ -37,8 +38,9 @@ const std::string& sharedUnitPath() {
 }
 
 std::string modelNaming(std::int64_t categories, const std::string& unitPath) {
-    std::string text = "(object Tarvo version 40)\n(object Design \"D\" root_category "
-                       "(object Class_Category \"Logical View\" logical_models (list unit_reference_list\n";
+    std::string text =
+        "(object Tarvo version 40)\n(object Design \"D\" root_category "
+        "(object Class_Category \"Logical View\" logical_models (list unit_reference_list\n";
     for (std::int64_t i = 0; i < categories; ++i) {
         text += "(object Class_Category \"U" + std::to_string(i) + "\" is_unit TRUE file_name \"" +
                 unitPath + "\")\n";

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kelvane::RunSettings settings;
     settings.skipDiagrams = (flags & 1) != 0;
     settings.loadUnits = (flags & 2) != 0;
-    settings.reportScope = (flags & 4) ? ReportScope::All
+    settings.reportScope = (flags & 4)   ? ReportScope::All
                            : (flags & 8) ? ReportScope::ModelOnly
                                          : ReportScope::Default;
     if (flags & 16) settings.dictionarySize = 3;

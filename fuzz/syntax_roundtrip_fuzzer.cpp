@@ -3,8 +3,8 @@
 // writes the bytes back exactly.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <variant>
 

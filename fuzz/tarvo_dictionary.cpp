@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         out << entry(kelvane::keywordText(position)) << '\n';
     }
     for (const std::string_view piece : {"(object ", "(list ", "\"", "\\\"", "\n|", "#", "@", ", ",
-                                        "$", "/", ".unit", "\n#=====\n"}) {
+                                         "$", "/", ".unit", "\n#=====\n"}) {
         out << entry(piece) << '\n';
     }
     out.close();

@@ -74,8 +74,12 @@ void* operator new(std::size_t size) { return allocateOrThrow(size); }
 void* operator new[](std::size_t size) { return allocateOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return allocateOrThrow(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return allocateOrThrow(size, align); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    return allocateOrThrow(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return allocateOrThrow(size, align);
+}
 void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
     return allocate(size, align);
 }

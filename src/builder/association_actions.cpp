@@ -35,9 +35,7 @@ constexpr int kRoleStatic = 1404;
 constexpr int kRoleFriend = 1413;
 
 // The name the file writes for an association or role without one.
-String withoutUnnamed(const String& name) {
-    return name.view() == "$UNNAMED$" ? String("") : name;
-}
+String withoutUnnamed(const String& name) { return name.view() == "$UNNAMED$" ? String("") : name; }
 
 }  // namespace
 
@@ -100,11 +98,13 @@ void ModelActions::roleObject(ModelElement* element) {
 }
 
 void ModelActions::roleConstraints(String text) {
-    if (Role* r = expectTarget<Role>(topContext(), kRoleConstraints)) r->setConstraints(std::move(text));
+    if (Role* r = expectTarget<Role>(topContext(), kRoleConstraints))
+        r->setConstraints(std::move(text));
 }
 
 void ModelActions::roleClientCardinality(String text) {
-    if (Role* r = expectTarget<Role>(topContext(), kRoleCardinality)) r->setCardinality(std::move(text));
+    if (Role* r = expectTarget<Role>(topContext(), kRoleCardinality))
+        r->setCardinality(std::move(text));
 }
 
 void ModelActions::roleContainment(String text) {

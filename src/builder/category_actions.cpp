@@ -57,7 +57,8 @@ ModelElement* ModelActions::useCasePackageBegin(String) {
     // category the root replaced and drop out of the comparison unseen.
     Category* context = kindCast<Category>(parent);
     Category* root = design_.rootCategory();
-    if (context != nullptr && root != nullptr && context != root && context->owner() == nullptr) parent = root;
+    if (context != nullptr && root != nullptr && context != root && context->owner() == nullptr)
+        parent = root;
     return defineCategoryIn(parent, String(kUseCasePackageName), kUseCasePackageBegin);
 }
 

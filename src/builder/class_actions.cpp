@@ -78,7 +78,8 @@ void ModelActions::classAbstract(bool value) {
 }
 
 void ModelActions::classCardinality(String text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassCardinality)) cls->setCardinality(std::move(text));
+    if (Class* cls = expectTarget<Class>(topContext(), kClassCardinality))
+        cls->setCardinality(std::move(text));
 }
 
 void ModelActions::classNonclass(bool value) {
@@ -114,11 +115,13 @@ void ModelActions::classConcurrency(String text) {
 }
 
 void ModelActions::classSpace(String text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassSpace)) cls->setSpaceComplexity(std::move(text));
+    if (Class* cls = expectTarget<Class>(topContext(), kClassSpace))
+        cls->setSpaceComplexity(std::move(text));
 }
 
 void ModelActions::classModule(String text) {
-    if (Class* cls = expectTarget<Class>(topContext(), kClassModule)) cls->setModuleName(std::move(text));
+    if (Class* cls = expectTarget<Class>(topContext(), kClassModule))
+        cls->setModuleName(std::move(text));
 }
 
 }  // namespace kelvane

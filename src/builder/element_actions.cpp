@@ -35,7 +35,8 @@ void ModelActions::genericQuid(String text) {
     if (element == nullptr || !element->isKind(Association::kKind)) {
         return;
     }
-    if (Association* association = kindCast<Association>(element)) association->setUniqueId(std::move(text));
+    if (Association* association = kindCast<Association>(element))
+        association->setUniqueId(std::move(text));
 }
 
 }  // namespace kelvane

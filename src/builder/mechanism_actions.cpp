@@ -174,7 +174,8 @@ void DiagramActions::messageFrequency(String text) {
 void DiagramActions::messageSynchronization(String text) {
     Message* message = expectTarget<Message>(topContext(), kMessageSynchronization);
     if (message == nullptr) return;
-    if (auto value = readEnumeration<Synchronization>(std::move(text), kInvalidMessageSynchronization)) {
+    if (auto value =
+            readEnumeration<Synchronization>(std::move(text), kInvalidMessageSynchronization)) {
         message->setSynchronization(*value);
     }
 }

@@ -61,10 +61,8 @@ bool takesFormalParameters(const Class& cls) {
         case ClassType::kParameterizedClass:
         case ClassType::kInstantiatedClass:
         case ClassType::kParameterizedClassUtility:
-        case ClassType::kInstantiatedClassUtility:
-            return true;
-        default:
-            return false;
+        case ClassType::kInstantiatedClassUtility: return true;
+        default: return false;
     }
 }
 
@@ -86,7 +84,8 @@ void ModelActions::classAttributeObject(ModelElement* element) {
 }
 
 void ModelActions::classAttributeType(String text) {
-    if (Attribute* a = expectTarget<Attribute>(topContext(), kAttributeType)) a->setType(std::move(text));
+    if (Attribute* a = expectTarget<Attribute>(topContext(), kAttributeType))
+        a->setType(std::move(text));
 }
 
 void ModelActions::classAttributeInitv(String text) {
@@ -182,8 +181,7 @@ void ModelActions::operationPreCondition(ModelElement* info) {
 }
 
 void ModelActions::operationPostCondition(ModelElement* info) {
-    takeSemanticInfo(info, &Operation::postConditions, kPostConditionOperation,
-                     kPostConditionInfo);
+    takeSemanticInfo(info, &Operation::postConditions, kPostConditionOperation, kPostConditionInfo);
 }
 
 void ModelActions::operationSemantics(ModelElement* info) {
@@ -237,8 +235,7 @@ ModelElement* ModelActions::parameterBegin(String name) {
     if (Class* cls = kindCast<Class>(parent)) {
         if (!takesFormalParameters(*cls)) {
             // The parameter is skipped with all its properties.
-            diagnostics().reportWarning(kClassTypeWithoutParameters,
-                                        valueName(cls->classType()));
+            diagnostics().reportWarning(kClassTypeWithoutParameters, valueName(cls->classType()));
             return placeholder();
         }
         return &cls->addParameter(std::make_unique<Parameter>(name));

@@ -81,7 +81,8 @@ void ModelActions::endRelationship(ModelElement* element, const ElementKind& kin
     }
     std::unique_ptr<Relationship> relationship =
         takeUnfinished(static_cast<Relationship*>(element));
-    RefObject* owner = relationship != nullptr ? kindCast<RefObject>(relationship->owner()) : nullptr;
+    RefObject* owner =
+        relationship != nullptr ? kindCast<RefObject>(relationship->owner()) : nullptr;
     if (owner == nullptr) return;
     // An unfit relationship is kept and compared like any other.
     if (!relationship->isValidClient(*owner)) {

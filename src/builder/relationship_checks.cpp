@@ -16,8 +16,8 @@ std::string invalidClientDetail(const ModelElement& owner, const Relationship& r
 }
 
 std::string invalidSupplierDetail(const Relationship& relationship, const ModelElement& supplier) {
-    return "Client: " + classNameOf(relationship.owner()) + ", Supplier: " +
-           classNameOf(&supplier) + ", Relation: " + classNameOf(&relationship);
+    return "Client: " + classNameOf(relationship.owner()) +
+           ", Supplier: " + classNameOf(&supplier) + ", Relation: " + classNameOf(&relationship);
 }
 
 }  // namespace kelvane

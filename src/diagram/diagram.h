@@ -82,9 +82,7 @@ class InteractionDiagram : public Diagram {
 public:
     static constexpr ElementKind kKind{"Interaction Diagram", &Diagram::kKind};
 
-    explicit InteractionDiagram(String name) : Diagram(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit InteractionDiagram(String name) : Diagram(std::move(name)) { setKind(kKind); }
 
     void accept(ElementVisitor& visitor) const override { visitor.visitInteractionDiagram(*this); }
 

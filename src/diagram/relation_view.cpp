@@ -22,7 +22,8 @@ bool RelationView::compare(const ModelElement& inputElement, DifferenceGroup& in
 
 void RelationView::accept(ElementVisitor& visitor) const { visitor.visitRelationView(*this); }
 
-LinkIcon::LinkIcon(String name) : RelationView(std::move(name)), messages_(&nameLess<MessageIcon>, &nameKey<MessageIcon>) {
+LinkIcon::LinkIcon(String name)
+    : RelationView(std::move(name)), messages_(&nameLess<MessageIcon>, &nameKey<MessageIcon>) {
     setKind(kKind);
 }
 

@@ -41,27 +41,21 @@ class ImportRelIcon : public RelationView {
 public:
     static constexpr ElementKind kKind{"Import Rel Icon", &RelationView::kKind};
 
-    explicit ImportRelIcon(String name) : RelationView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit ImportRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class InheritRelIcon : public RelationView {
 public:
     static constexpr ElementKind kKind{"Inherit Rel Icon", &RelationView::kKind};
 
-    explicit InheritRelIcon(String name) : RelationView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit InheritRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class InstantiationRelIcon : public RelationView {
 public:
     static constexpr ElementKind kKind{"Instantiation Rel Icon", &RelationView::kKind};
 
-    explicit InstantiationRelIcon(String name) : RelationView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit InstantiationRelIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class MetaRelIcon : public RelationView {
@@ -76,9 +70,7 @@ class AssociationIcon : public RelationView {
 public:
     static constexpr ElementKind kKind{"Assocation Icon", &RelationView::kKind};
 
-    explicit AssociationIcon(String name) : RelationView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit AssociationIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class UsesRelIcon : public RelationView {
@@ -93,9 +85,7 @@ class IMessageIcon : public RelationView {
 public:
     static constexpr ElementKind kKind{"I-Message Icon", &RelationView::kKind};
 
-    explicit IMessageIcon(String name) : RelationView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit IMessageIcon(String name) : RelationView(std::move(name)) { setKind(kKind); }
 };
 
 class LinkIcon : public RelationView {

@@ -53,7 +53,8 @@ bool ComponentView::compareRelationViews(const ComponentView& input, DifferenceG
 void ComponentView::accept(ElementVisitor& visitor) const { visitor.visitComponentView(*this); }
 
 void ComponentView::addRelationView(RelationView& view) {
-    if (auto* previous = kindCast<ComponentView>(view.owner())) previous->relationViews_.remove(&view);
+    if (auto* previous = kindCast<ComponentView>(view.owner()))
+        previous->relationViews_.remove(&view);
     view.setOwner(this);
     relationViews_.add(view);
 }

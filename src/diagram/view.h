@@ -60,9 +60,7 @@ class ListedComponentView : public ComponentView {
 public:
     static constexpr ElementKind kKind{"ListedComponentView", &ComponentView::kKind};
 
-    explicit ListedComponentView(String name) : ComponentView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit ListedComponentView(String name) : ComponentView(std::move(name)) { setKind(kKind); }
 
     bool compare(const ModelElement& input, DifferenceGroup& into,
                  const ComparisonContext& context) const override;
@@ -102,9 +100,7 @@ class CategoryIcon : public ListedComponentView {
 public:
     static constexpr ElementKind kKind{"Category Icon", &ListedComponentView::kKind};
 
-    explicit CategoryIcon(String name) : ListedComponentView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit CategoryIcon(String name) : ListedComponentView(std::move(name)) { setKind(kKind); }
 };
 
 class ObjectIcon : public ComponentView {
@@ -128,9 +124,7 @@ class ClassInstanceIcon : public ComponentView {
 public:
     static constexpr ElementKind kKind{"Class Instance Icon", &ComponentView::kKind};
 
-    explicit ClassInstanceIcon(String name) : ComponentView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit ClassInstanceIcon(String name) : ComponentView(std::move(name)) { setKind(kKind); }
 };
 
 // An object drawn on an interaction diagram.
@@ -138,9 +132,7 @@ class IObjectIcon : public ComponentView {
 public:
     static constexpr ElementKind kKind{"I-Object Icon", &ComponentView::kKind};
 
-    explicit IObjectIcon(String name) : ComponentView(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit IObjectIcon(String name) : ComponentView(std::move(name)) { setKind(kKind); }
 };
 
 // A free-standing label of a diagram. All notes share one (unset) name, so

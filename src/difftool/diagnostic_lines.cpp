@@ -7,7 +7,8 @@ namespace kelvane {
 
 std::string diagnosticLines(const Diagnostic& diagnostic, std::string_view modelName) {
     // A path from the model, shown as a terminal can take it.
-    const std::string prefix = visibleText(diagnostic.file.empty() ? modelName : diagnostic.file) + ": ";
+    const std::string prefix =
+        visibleText(diagnostic.file.empty() ? modelName : diagnostic.file) + ": ";
     const std::string text = diagnosticText(diagnostic);
     std::string lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -21,7 +22,8 @@ std::string diagnosticLines(const Diagnostic& diagnostic, std::string_view model
     return lines;
 }
 
-std::string diagnosticLines(const Diagnostics& diagnostics, std::string_view modelName, bool unitNotices) {
+std::string diagnosticLines(const Diagnostics& diagnostics, std::string_view modelName,
+                            bool unitNotices) {
     std::string lines;
     for (const Diagnostic& diagnostic : diagnostics) {
         if (diagnostic.kind == DiagnosticKind::kUnitNotice && !unitNotices) continue;

@@ -17,6 +17,7 @@ std::string diagnosticLines(const Diagnostic& diagnostic, std::string_view model
 
 // The lines of all of a read's diagnostics, in order; unit notices only when
 // `unitNotices`.
-std::string diagnosticLines(const Diagnostics& diagnostics, std::string_view modelName, bool unitNotices);
+std::string diagnosticLines(const Diagnostics& diagnostics, std::string_view modelName,
+                            bool unitNotices);
 
 }  // namespace kelvane

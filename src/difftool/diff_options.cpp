@@ -9,8 +9,21 @@ namespace kelvane {
 namespace {
 
 enum class OptionId {
-    kUnits, kOldPathMap, kNewPathMap, kSkipDiagrams, kScope, kFormat, kStat, kReport,
-    kColour, kQuiet, kVerbose, kOutput, kGit, kHelp, kVersion,
+    kUnits,
+    kOldPathMap,
+    kNewPathMap,
+    kSkipDiagrams,
+    kScope,
+    kFormat,
+    kStat,
+    kReport,
+    kColour,
+    kQuiet,
+    kVerbose,
+    kOutput,
+    kGit,
+    kHelp,
+    kVersion,
 };
 
 // Whether an option takes an argument; an optional one is given only with "=".
@@ -26,7 +39,8 @@ struct KnownOption {
 };
 
 constexpr std::array<KnownOption, 15> kOptions{{
-    {"units", 'u', Argument::kNone, OptionId::kUnits, "", "also read the unit files the models name"},
+    {"units", 'u', Argument::kNone, OptionId::kUnits, "",
+     "also read the unit files the models name"},
     {"old-path-map", 0, Argument::kRequired, OptionId::kOldPathMap, "NAME=VALUE",
      "$NAME in the old model's unit paths stands for VALUE (repeatable)"},
     {"new-path-map", 0, Argument::kRequired, OptionId::kNewPathMap, "NAME=VALUE",
@@ -38,7 +52,8 @@ constexpr std::array<KnownOption, 15> kOptions{{
     {"format", 0, Argument::kRequired, OptionId::kFormat, "FORMAT", "text (default) or json"},
     {"stat", 0, Argument::kNone, OptionId::kStat, "",
      "counts per element kind instead of the report"},
-    {"report", 0, Argument::kNone, OptionId::kReport, "", "with --stat: the report, then the counts"},
+    {"report", 0, Argument::kNone, OptionId::kReport, "",
+     "with --stat: the report, then the counts"},
     {"color", 0, Argument::kOptional, OptionId::kColour, "WHEN",
      "colour the report: auto (default), always or never; alone: always"},
     {"quiet", 'q', Argument::kNone, OptionId::kQuiet, "", "print nothing; the exit status tells"},
@@ -60,8 +75,8 @@ struct Choice {
 constexpr std::array<Choice, 3> kScopes{{{"model-only", static_cast<int>(ReportScope::ModelOnly)},
                                          {"default", static_cast<int>(ReportScope::Default)},
                                          {"all", static_cast<int>(ReportScope::All)}}};
-constexpr std::array<Choice, 2> kFormats{{{"text", static_cast<int>(DiffFormat::kText)},
-                                          {"json", static_cast<int>(DiffFormat::kJson)}}};
+constexpr std::array<Choice, 2> kFormats{
+    {{"text", static_cast<int>(DiffFormat::kText)}, {"json", static_cast<int>(DiffFormat::kJson)}}};
 constexpr std::array<Choice, 3> kColours{{{"auto", static_cast<int>(ColourMode::kAuto)},
                                           {"always", static_cast<int>(ColourMode::kAlways)},
                                           {"never", static_cast<int>(ColourMode::kNever)}}};
@@ -71,8 +86,10 @@ public:
     explicit Parser(DiffCommandLine& result) : result_(result) {}
 
     // False once the walk must stop (an error, help or version).
-    bool longOption(std::string_view text, const std::vector<std::string>& arguments, std::size_t& i);
-    bool shortOptions(std::string_view text, const std::vector<std::string>& arguments, std::size_t& i);
+    bool longOption(std::string_view text, const std::vector<std::string>& arguments,
+                    std::size_t& i);
+    bool shortOptions(std::string_view text, const std::vector<std::string>& arguments,
+                      std::size_t& i);
     bool checkOperands();
 
 private:
@@ -81,10 +98,11 @@ private:
         result_.error = std::move(text);
         return false;
     }
-    bool apply(const KnownOption& option, std::optional<std::string_view> value, std::string_view shownAs);
+    bool apply(const KnownOption& option, std::optional<std::string_view> value,
+               std::string_view shownAs);
     template <std::size_t N>
-    bool choose(const std::array<Choice, N>& choices, std::string_view value, std::string_view shownAs,
-                int& into);
+    bool choose(const std::array<Choice, N>& choices, std::string_view value,
+                std::string_view shownAs, int& into);
 
     DiffCommandLine& result_;
 };
@@ -122,9 +140,11 @@ bool Parser::apply(const KnownOption& option, std::optional<std::string_view> va
         case OptionId::kOldPathMap:
         case OptionId::kNewPathMap:
             if (value->find('=') == std::string_view::npos)
-                return fail("option " + singleQuoted(shownAs) + " needs NAME=VALUE, not " + singleQuoted(*value));
+                return fail("option " + singleQuoted(shownAs) + " needs NAME=VALUE, not " +
+                            singleQuoted(*value));
             // The first value given for a name stays.
-            (option.id == OptionId::kOldPathMap ? s.oldPathMap : s.newPathMap).addMapping(String(*value));
+            (option.id == OptionId::kOldPathMap ? s.oldPathMap : s.newPathMap)
+                .addMapping(String(*value));
             return true;
         case OptionId::kScope:
             if (!choose(kScopes, *value, shownAs, chosen)) return false;
@@ -159,15 +179,18 @@ bool Parser::longOption(std::string_view text, const std::vector<std::string>& a
             break;
         }
         if (option.longName.starts_with(name)) {
-            if (found != nullptr && candidates.empty()) candidates = " '--" + std::string(found->longName) + "'";
+            if (found != nullptr && candidates.empty())
+                candidates = " '--" + std::string(found->longName) + "'";
             if (found != nullptr) candidates += " '--" + std::string(option.longName) + "'";
             found = &option;
         }
     }
     const std::string shownAs = "--" + std::string(name);
-    if (found == nullptr || name.empty()) return fail("unrecognized option " + singleQuoted("--" + std::string(text)));
+    if (found == nullptr || name.empty())
+        return fail("unrecognized option " + singleQuoted("--" + std::string(text)));
     if (!candidates.empty())
-        return fail("option " + singleQuoted(shownAs) + " is ambiguous; possibilities:" + candidates);
+        return fail("option " + singleQuoted(shownAs) +
+                    " is ambiguous; possibilities:" + candidates);
     const std::string fullName = "--" + std::string(found->longName);
     std::optional<std::string_view> value;
     if (equals != std::string_view::npos) {
@@ -175,7 +198,8 @@ bool Parser::longOption(std::string_view text, const std::vector<std::string>& a
             return fail("option " + singleQuoted(fullName) + " doesn't allow an argument");
         value = text.substr(equals + 1);
     } else if (found->argument == Argument::kRequired) {
-        if (i + 1 >= arguments.size()) return fail("option " + singleQuoted(fullName) + " requires an argument");
+        if (i + 1 >= arguments.size())
+            return fail("option " + singleQuoted(fullName) + " requires an argument");
         value = arguments[++i];
     }
     return apply(*found, value, fullName);
@@ -189,7 +213,8 @@ bool Parser::shortOptions(std::string_view text, const std::vector<std::string>&
         for (const KnownOption& option : kOptions) {
             if (option.shortName != 0 && option.shortName == letter) found = &option;
         }
-        if (found == nullptr) return fail("invalid option -- " + singleQuoted(std::string_view(&letter, 1)));
+        if (found == nullptr)
+            return fail("invalid option -- " + singleQuoted(std::string_view(&letter, 1)));
         const std::string shownAs = "--" + std::string(found->longName);
         if (found->argument != Argument::kRequired) {
             if (!apply(*found, std::nullopt, shownAs)) return false;
@@ -198,7 +223,8 @@ bool Parser::shortOptions(std::string_view text, const std::vector<std::string>&
         // The rest of the group, or else the next argument, is the value.
         if (at + 1 < text.size()) return apply(*found, text.substr(at + 1), shownAs);
         if (i + 1 >= arguments.size())
-            return fail("option requires an argument -- " + singleQuoted(std::string_view(&letter, 1)));
+            return fail("option requires an argument -- " +
+                        singleQuoted(std::string_view(&letter, 1)));
         return apply(*found, arguments[++i], shownAs);
     }
     return true;
@@ -209,7 +235,8 @@ bool Parser::checkOperands() {
     const std::size_t count = operands.size();
     if (result_.settings.git) {
         if (count == 1 || count == 7 || count == 9) return true;
-        std::string text = "--git takes git's 1, 7 or 9 external diff arguments, not " + std::to_string(count);
+        std::string text =
+            "--git takes git's 1, 7 or 9 external diff arguments, not " + std::to_string(count);
         // An option written after --git in the configured command.
         for (const std::string& operand : operands) {
             if (operand.starts_with('-')) return fail(text + " (options go before --git)");
@@ -252,7 +279,8 @@ DiffCommandLine parseDiffCommandLine(const std::vector<std::string>& arguments) 
 std::string diffHelpText() {
     std::string text =
         "Usage: kelvane-diff [OPTION]... OLD NEW\n"
-        "       kelvane-diff [OPTION]... --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE [NEW-PATH INFO]\n"
+        "       kelvane-diff [OPTION]... --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX "
+        "NEW-MODE [NEW-PATH INFO]\n"
         "       kelvane-diff [OPTION]... --git PATH\n"
         "Compare two Tarvo design models and report how NEW differs from OLD.\n"
         "/dev/null as OLD or NEW is an empty model.\n"

@@ -37,7 +37,8 @@ int runDiffProgram(int argc, char** argv) {
     // fails, while its descriptor stays on the null device so that no file
     // opened later takes its number. A run that prints nothing (-q) needs none.
     if (closed.output) std::cout.setstate(std::ios::badbit);
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0),
+                                             argv + (argc > 0 ? argc : 0));
     const DiffCommandLine commandLine = parseDiffCommandLine(arguments);
     switch (commandLine.action) {
         case DiffCommandLine::Action::kHelp:

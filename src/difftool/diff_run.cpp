@@ -84,7 +84,9 @@ private:
     bool compare(const Side& oldSide, const Side& newSide);
     bool refuseOutputAmong(const Side& oldSide, const Side& newSide);
     // The regular file the output goes to, which no model or unit may be.
-    const std::optional<FileIdentity>& outputFile() const { return file_ ? file_->existingFile() : stdoutFile_; }
+    const std::optional<FileIdentity>& outputFile() const {
+        return file_ ? file_->existingFile() : stdoutFile_;
+    }
     ReadOptions readOptions(const PathMap& pathMap) const;
     void fail(std::string text) {
         failure_ += std::string(kDiffProgramName) + ": " + text + "\n";
@@ -143,9 +145,11 @@ ReadOptions DiffRun::readOptions(const PathMap& pathMap) const {
 
 bool DiffRun::refuseOutputAmong(const Side& oldSide, const Side& newSide) {
     if (!outputFile()) return false;
-    for (const auto& [role, side] : {std::pair{"old model", &oldSide}, std::pair{"new model", &newSide}}) {
+    for (const auto& [role, side] :
+         {std::pair{"old model", &oldSide}, std::pair{"new model", &newSide}}) {
         if (side->file != kNullDevice && fileIdentity(side->file) == outputFile()) {
-            fail("output file " + singleQuoted(settings_.output) + " is the " + role + " " + singleQuoted(side->name));
+            fail("output file " + singleQuoted(settings_.output) + " is the " + role + " " +
+                 singleQuoted(side->name));
             outputRefused_ = true;
             return true;
         }
@@ -163,8 +167,10 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
             return false;
         }
     }
-    models_.startReference(oldSource.stream(), readOptions(settings_.oldPathMap), oldSource.mayReadAhead());
-    const ReadResult newRead = models_.readInput(newSource.stream(), readOptions(settings_.newPathMap));
+    models_.startReference(oldSource.stream(), readOptions(settings_.oldPathMap),
+                           oldSource.mayReadAhead());
+    const ReadResult newRead =
+        models_.readInput(newSource.stream(), readOptions(settings_.newPathMap));
     const ReadResult oldRead = newRead.valid ? models_.finishReference() : ReadResult{};
     if (newRead.withoutScanner || oldRead.withoutScanner) {
         withoutScanner_ = true;
@@ -178,7 +184,8 @@ bool DiffRun::compare(const Side& oldSide, const Side& newSide) {
     failure_ += messages_;
     for (const std::string* unit : {&oldRead.reportUnit, &newRead.reportUnit}) {
         if (!unit->empty()) {
-            fail("output file " + singleQuoted(settings_.output) + " is the unit file " + singleQuoted(*unit));
+            fail("output file " + singleQuoted(settings_.output) + " is the unit file " +
+                 singleQuoted(*unit));
             outputRefused_ = true;
             return false;
         }
@@ -198,8 +205,9 @@ std::string DiffRun::unitNote(const Side& oldSide, const Side& newSide) const {
     const std::uint64_t oldUnits = unreadUnits(models_.reference());
     const std::uint64_t newUnits = unreadUnits(models_.input());
     if (oldUnits == 0 && newUnits == 0) return "";
-    return "unit categories not read: " + std::to_string(oldUnits) + " in " + quotedPath(oldSide.name) + ", " +
-           std::to_string(newUnits) + " in " + quotedPath(newSide.name) +
+    return "unit categories not read: " + std::to_string(oldUnits) + " in " +
+           quotedPath(oldSide.name) + ", " + std::to_string(newUnits) + " in " +
+           quotedPath(newSide.name) +
            (settings_.loadUnits ? "; --units does not reach them" : "; --units reads them");
 }
 
@@ -227,8 +235,8 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
     JsonWriter json(out);
     json.beginObject();
     json.member("format", "kelvane-diff/1");
-    for (const auto& [key, side, design] :
-         {std::tuple{"old", &oldSide, &models_.reference()}, std::tuple{"new", &newSide, &models_.input()}}) {
+    for (const auto& [key, side, design] : {std::tuple{"old", &oldSide, &models_.reference()},
+                                            std::tuple{"new", &newSide, &models_.input()}}) {
         json.key(key);
         json.beginObject();
         json.member("path", std::string_view(side->name));
@@ -259,7 +267,8 @@ void DiffRun::writeJson(std::ostream& out, const Side& oldSide, const Side& newS
 bool DiffRun::openOutput() {
     if (settings_.quiet) {
         out_ = &stdout_;
-    } else if (settings_.output == "-" || ReportFile::descriptorNamed(settings_.output) == kStandardOutput) {
+    } else if (settings_.output == "-" ||
+               ReportFile::descriptorNamed(settings_.output) == kStandardOutput) {
         // Written as standard output is, at its own position; a regular file
         // behind it (`>> old.tarvo`) is checked against the files read like
         // any other, as cat refuses to append a file to itself.
@@ -268,7 +277,8 @@ bool DiffRun::openOutput() {
     } else {
         file_.emplace();
         if (!file_->open(settings_.output)) {
-            err_ << kDiffProgramName << ": cannot create output file " << singleQuoted(settings_.output) << '\n';
+            err_ << kDiffProgramName << ": cannot create output file "
+                 << singleQuoted(settings_.output) << '\n';
             return false;
         }
         out_ = &file_->stream();
@@ -281,7 +291,8 @@ bool DiffRun::openOutput() {
     colour_ = colour_ && settings_.format == DiffFormat::kText;
     // A console that cannot take colour's escapes is left without them
     // unless they were asked for.
-    if (colour_ && out_ == &stdout_ && !enableTerminalEscapes() && settings_.colour == ColourMode::kAuto)
+    if (colour_ && out_ == &stdout_ && !enableTerminalEscapes() &&
+        settings_.colour == ColourMode::kAuto)
         colour_ = false;
     return true;
 }
@@ -318,9 +329,10 @@ int DiffRun::runPlain() {
     if (settings_.format == DiffFormat::kJson) {
         writeJson(*out_, oldSide, newSide);
     } else {
-        std::string line =
-            std::string(kDiffProgramName) + " " + quotedPath(oldSide.name) + " " + quotedPath(newSide.name);
-        if (const std::string note = unitNote(oldSide, newSide); !note.empty()) line += " (" + note + ")";
+        std::string line = std::string(kDiffProgramName) + " " + quotedPath(oldSide.name) + " " +
+                           quotedPath(newSide.name);
+        if (const std::string note = unitNote(oldSide, newSide); !note.empty())
+            line += " (" + note + ")";
         *out_ << header(line + "\n");
         writeBody(*out_);
     }
@@ -353,7 +365,8 @@ int DiffRun::runGit() {
     if (settings_.quiet) return finish(kDiffIdentical, false);
     std::string lines = call.header();
     if (compared) {
-        if (const std::string note = unitNote(oldSide, newSide); !note.empty()) lines += note + "\n";
+        if (const std::string note = unitNote(oldSide, newSide); !note.empty())
+            lines += note + "\n";
     }
     if (json && compared) {
         writeJson(out, oldSide, newSide);

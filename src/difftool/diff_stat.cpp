@@ -17,8 +17,8 @@ void add(StatCounts& into, const StatCounts& counts) {
 }
 
 void writeRow(std::ostream& out, std::string_view name, std::size_t width, const StatCounts& c) {
-    out << name << std::string(width - name.size(), ' ') << std::setw(8) << c.added
-        << std::setw(8) << c.deleted << std::setw(8) << c.moved << std::setw(8) << c.changed << '\n';
+    out << name << std::string(width - name.size(), ' ') << std::setw(8) << c.added << std::setw(8)
+        << c.deleted << std::setw(8) << c.moved << std::setw(8) << c.changed << '\n';
 }
 
 void writeCounts(JsonWriter& json, const StatCounts& c) {

@@ -55,13 +55,17 @@ GitCall gitCallOf(const std::vector<std::string>& arguments) {
 
 std::string GitCall::header() const {
     // Each path quoted on its own, as git quotes them in its header.
-    std::string text = "diff --kelvane " + quotedPath("a/" + path) + " " + quotedPath("b/" + newPath) + "\n";
+    std::string text =
+        "diff --kelvane " + quotedPath("a/" + path) + " " + quotedPath("b/" + newPath) + "\n";
     if (unmerged) return text + "* Unmerged path " + quotedPath(path) + "\n";
     const std::string shownOldMode = visibleText(oldMode);
     const std::string shownNewMode = visibleText(newMode);
-    if (oldFile == kNullDevice) return text + "new file mode " + shownNewMode + "\n" + indexLine("");
-    if (newFile == kNullDevice) return text + "deleted file mode " + shownOldMode + "\n" + indexLine("");
-    if (oldMode != newMode) text += "old mode " + shownOldMode + "\nnew mode " + shownNewMode + "\n";
+    if (oldFile == kNullDevice)
+        return text + "new file mode " + shownNewMode + "\n" + indexLine("");
+    if (newFile == kNullDevice)
+        return text + "deleted file mode " + shownOldMode + "\n" + indexLine("");
+    if (oldMode != newMode)
+        text += "old mode " + shownOldMode + "\nnew mode " + shownNewMode + "\n";
     // git's lines of a rename or copy end with the index line of the pair.
     if (!info.empty()) return text + visibleLines(info);
     return text + indexLine(oldMode == newMode ? shownNewMode : "");

@@ -6,7 +6,9 @@ namespace {
 void writeDetail(JsonWriter& json, const ReportLine& line) {
     switch (line.detail) {
         case ReportLine::Detail::kNone: return;
-        case ReportLine::Detail::kExportControl: json.member("exportControl", line.detailText); return;
+        case ReportLine::Detail::kExportControl:
+            json.member("exportControl", line.detailText);
+            return;
         case ReportLine::Detail::kType: json.member("type", line.detailText); return;
         case ReportLine::Detail::kTarget: json.member("target", line.detailText); return;
         case ReportLine::Detail::kOpenTarget:

@@ -28,7 +28,8 @@ namespace {
 
 void writeLine(std::ostream& out, std::string_view text) { out << text << '\n' << std::flush; }
 
-ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap, const ReportFile& report) {
+ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap,
+                           const ReportFile& report) {
     ReadOptions options;
     options.pathMap = pathMap;
     options.loadUnits = settings.loadUnits;
@@ -40,7 +41,9 @@ ReadOptions readOptionsFor(const RunSettings& settings, const PathMap& pathMap, 
 
 // kelvane shows a read's diagnostics as they have always been shown: parser
 // messages on standard output, the rest on standard error.
-void showDiagnostics(const ReadResult& read) { writeDiagnostics(read.diagnostics, std::cout, std::cerr); }
+void showDiagnostics(const ReadResult& read) {
+    writeDiagnostics(read.diagnostics, std::cout, std::cerr);
+}
 
 // A parse without a scanner ends the run with no notice and status 1.
 RunOutcome endWithoutScanner() {
@@ -54,7 +57,8 @@ std::string cannotOpen(const std::string& name) {
 
 // The notice refusing a report that would replace the file `name`, which the
 // run reads as its `role`.
-std::string reportIsRead(const RunSettings& settings, std::string_view role, const std::string& name) {
+std::string reportIsRead(const RunSettings& settings, std::string_view role,
+                         const std::string& name) {
     return "*** Error: output file '" + settings.outputFileName.str() + "' is the " +
            std::string(role) + " '" + name + "'";
 }
@@ -123,7 +127,8 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
     }
 
     ModelPair models(release);
-    models.startReference(referenceFile, readOptionsFor(settings, settings.referencePathMap, report),
+    models.startReference(referenceFile,
+                          readOptionsFor(settings, settings.referencePathMap, report),
                           referenceType == std::filesystem::file_type::regular);
 
     announceRead("Reading \"" + inputName + "\" ...", report.stream(), notifier);
@@ -140,12 +145,14 @@ RunOutcome runComparison(const RunSettings& settings, ReportFile& report, Notifi
         notifier.notify(cannotOpen(referenceName), "Error", kStyleStop);
         return {kRunFailed, false, false};
     }
-    announceRead("Reading \"" + referenceName + "\" (reference model) ...", report.stream(), notifier);
+    announceRead("Reading \"" + referenceName + "\" (reference model) ...", report.stream(),
+                 notifier);
     const ReadResult reference = models.finishReference();
     showDiagnostics(reference);
     if (reference.withoutScanner) return endWithoutScanner();
     if (!reference.valid) {
-        if (!reference.reportUnit.empty()) return refuseUnit(settings, reference.reportUnit, notifier);
+        if (!reference.reportUnit.empty())
+            return refuseUnit(settings, reference.reportUnit, notifier);
         notifier.notify("*** Error: Read of reference model failed.", "Error", kStyleExclamation);
         return {kRunFailed, true};
     }

@@ -30,7 +30,8 @@ void Notifier::show(std::string_view text, std::string_view title, int style, bo
     // caption would; the text follows unchanged so that it can be matched by
     // scripts, but for the names in it: what a terminal would act on is shown
     // as escapes (the usage keeps its line ends).
-    terminal_ << '[' << title << "] " << (ownText ? std::string(text) : visibleText(text)) << '\n' << std::flush;
+    terminal_ << '[' << title << "] " << (ownText ? std::string(text) : visibleText(text)) << '\n'
+              << std::flush;
 }
 
 void Notifier::logLine(std::string_view text) {

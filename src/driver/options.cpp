@@ -13,7 +13,8 @@ constexpr int kStatusInfo = 3;
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -43,7 +44,8 @@ long parseDictionarySize(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& settings, Notifier& notifier) {
+std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& settings,
+                               Notifier& notifier) {
     for (std::size_t i = 0; i < arguments.count(); ++i) {
         const Argument& arg = arguments.at(i);
         if (!arg.isOption) {
@@ -52,7 +54,8 @@ std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& setti
             } else if (!settings.referenceFileName.isSet() && !settings.listRequested) {
                 settings.referenceFileName = arg.text;
             } else {
-                notifier.notify(("!!! Warning: extra parameter '" + arg.text + "' ignored").view(), "Warning", kStyleStop);
+                notifier.notify(("!!! Warning: extra parameter '" + arg.text + "' ignored").view(),
+                                "Warning", kStyleStop);
             }
             continue;
         }
@@ -65,71 +68,66 @@ std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& setti
         }
         bool hasNext = i + 1 < arguments.count();
         switch (option.front()) {
-        case 'B':
-            settings.batchMode = true;
-            notifier.setBatchMode(true);
-            break;
-        case 'd':
-            settings.loadUnits = true;
-            break;
-        case 'h':
-            notifier.showUsage();
-            return kStatusInfo;
-        case 'l':
-            settings.listRequested = true;
-            break;
-        case 'n':
-            settings.skipDiagrams = true;
-            break;
-        case 'o':
-            if (!hasNext)
-                return failWithUsageBox(notifier, "*** Error: no output file specified with -o switch", kStyleExclamation);
-            if (arguments.at(i + 1).isOption)
-                return failWithUsageBox(notifier, "*** Error: no output file specified with -o switch", kStyleStop);
-            settings.outputFileName = arguments.at(++i).text;
-            break;
-        case 'p':
-        case 'r': {
-            if (!hasNext) {
-                std::string text = "*** Error: no mapping specified with -";
-                text += option.front();
-                text += " switch";
-                return failWithUsageBox(notifier, text, kStyleStop);
+            case 'B':
+                settings.batchMode = true;
+                notifier.setBatchMode(true);
+                break;
+            case 'd': settings.loadUnits = true; break;
+            case 'h': notifier.showUsage(); return kStatusInfo;
+            case 'l': settings.listRequested = true; break;
+            case 'n': settings.skipDiagrams = true; break;
+            case 'o':
+                if (!hasNext)
+                    return failWithUsageBox(notifier,
+                                            "*** Error: no output file specified with -o switch",
+                                            kStyleExclamation);
+                if (arguments.at(i + 1).isOption)
+                    return failWithUsageBox(
+                        notifier, "*** Error: no output file specified with -o switch", kStyleStop);
+                settings.outputFileName = arguments.at(++i).text;
+                break;
+            case 'p':
+            case 'r': {
+                if (!hasNext) {
+                    std::string text = "*** Error: no mapping specified with -";
+                    text += option.front();
+                    text += " switch";
+                    return failWithUsageBox(notifier, text, kStyleStop);
+                }
+                // A following option is swallowed without being carried out.
+                const Argument& next = arguments.at(++i);
+                if (!next.isOption)
+                    (option.front() == 'p' ? settings.inputPathMap : settings.referencePathMap)
+                        .addMapping(next.text);
+                break;
             }
-            // A following option is swallowed without being carried out.
-            const Argument& next = arguments.at(++i);
-            if (!next.isOption)
-                (option.front() == 'p' ? settings.inputPathMap : settings.referencePathMap).addMapping(next.text);
-            break;
-        }
-        case 's':
-            if (equalsIgnoringCase(option, "sModelOnly"))
-                settings.reportScope = ReportScope::ModelOnly;
-            else if (equalsIgnoringCase(option, "sAll"))
-                settings.reportScope = ReportScope::All;
-            else
-                return failWithUsageBox(notifier, "*** Error: unrecognized -s switch", kStyleStop);
-            break;
-        case 'v':
-            notifier.showVersion();
-            return kStatusInfo;
-        case 'z': {
-            long size = parseDictionarySize(option.substr(1));
-            if (size > 0)
-                settings.dictionarySize = static_cast<int>(size);
-            else
-                notifier.notify("!!! Warning: invalid parser dictionary size - using defaults", "Warning",
-                                kStyleExclamation);
-            break;
-        }
-        default: {
-            std::string text = "*** Error: invalid switch '-";
-            text += option.front();
-            text += "'";
-            notifier.notify(text, "Error", kStyleStop);
-            notifier.showUsage();
-            return kStatusError;
-        }
+            case 's':
+                if (equalsIgnoringCase(option, "sModelOnly"))
+                    settings.reportScope = ReportScope::ModelOnly;
+                else if (equalsIgnoringCase(option, "sAll"))
+                    settings.reportScope = ReportScope::All;
+                else
+                    return failWithUsageBox(notifier, "*** Error: unrecognized -s switch",
+                                            kStyleStop);
+                break;
+            case 'v': notifier.showVersion(); return kStatusInfo;
+            case 'z': {
+                long size = parseDictionarySize(option.substr(1));
+                if (size > 0)
+                    settings.dictionarySize = static_cast<int>(size);
+                else
+                    notifier.notify("!!! Warning: invalid parser dictionary size - using defaults",
+                                    "Warning", kStyleExclamation);
+                break;
+            }
+            default: {
+                std::string text = "*** Error: invalid switch '-";
+                text += option.front();
+                text += "'";
+                notifier.notify(text, "Error", kStyleStop);
+                notifier.showUsage();
+                return kStatusError;
+            }
         }
     }
     return std::nullopt;

@@ -12,7 +12,8 @@ namespace kelvane {
 
 // Fills `settings` from `arguments`. Returns the exit status when the process
 // must end here (2 for an error, 3 for -h or -v); nothing when the run goes on.
-std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& settings, Notifier& notifier);
+std::optional<int> readOptions(const ArgumentList& arguments, RunSettings& settings,
+                               Notifier& notifier);
 
 // The -z text after the letter: blanks, an optional sign, digits up to the
 // first non-digit; no digits reads as 0, and values saturate at the int range.

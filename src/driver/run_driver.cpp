@@ -7,9 +7,9 @@
 #include "driver/comparison_run.h"
 #include "driver/notifier.h"
 #include "driver/options.h"
-#include "session/process_setup.h"
 #include "driver/program_identity.h"
 #include "driver/run_settings.h"
+#include "session/process_setup.h"
 
 namespace kelvane {
 

@@ -74,7 +74,8 @@ void ComparisonRule::labels(std::string_view displayName, const ModelElement& in
     inputLabel.clear();
     referenceLabel.clear();
     qualified ? input.appendQualifiedLabel(inputLabel) : input.appendLabel(inputLabel);
-    qualified ? reference.appendQualifiedLabel(referenceLabel) : reference.appendLabel(referenceLabel);
+    qualified ? reference.appendQualifiedLabel(referenceLabel)
+              : reference.appendLabel(referenceLabel);
     if (inputLabel != referenceLabel) changed();
 }
 

@@ -22,7 +22,8 @@ namespace kelvane {
 //     return rule.unchanged();
 class ComparisonRule {
 public:
-    explicit ComparisonRule(DifferenceGroup& into) : into_(into), before_(into.children().lastFiled()) {}
+    explicit ComparisonRule(DifferenceGroup& into)
+        : into_(into), before_(into.children().lastFiled()) {}
 
     // Each takes the input model's value first, then the reference model's.
     void text(std::string_view displayName, const String& input, const String& reference);
@@ -33,7 +34,8 @@ public:
     void boolean(std::string_view displayName, bool input, bool reference);
     void integer(std::string_view displayName, std::int64_t input, std::int64_t reference);
     // The labels of two bound elements (ModelElement::label).
-    void label(std::string_view displayName, const ModelElement& input, const ModelElement& reference);
+    void label(std::string_view displayName, const ModelElement& input,
+               const ModelElement& reference);
     // A property that names another element: its qualified label when both
     // sides are bound, else the stored names under the fallback display name.
     void reference(std::string_view boundName, const ModelElement* inputElement,
@@ -45,8 +47,8 @@ public:
     bool unchanged() const { return into_.children().lastFiled() == before_; }
 
 private:
-    void labels(std::string_view displayName, const ModelElement& input, const ModelElement& reference,
-                PropertyChange::Label form);
+    void labels(std::string_view displayName, const ModelElement& input,
+                const ModelElement& reference, PropertyChange::Label form);
 
     DifferenceGroup& into_;
     const Difference* before_;

@@ -198,11 +198,13 @@ void DifferenceCollection::settle() const {
     std::sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
         return keyLess(a.head, a.code, b.head, b.code);
     });
-    for (std::size_t i = 0; i + 1 < buckets.size(); ++i) buckets[i].last->next_ = buckets[i + 1].first;
+    for (std::size_t i = 0; i + 1 < buckets.size(); ++i)
+        buckets[i].last->next_ = buckets[i + 1].first;
     setHead(buckets.front().first, false);
 }
 
-PropertyChange::PropertyChange(std::string_view propertyName, String inputText, String referenceText)
+PropertyChange::PropertyChange(std::string_view propertyName, String inputText,
+                               String referenceText)
     : propertyData_(propertyName.data()),
       propertySize_(static_cast<std::uint32_t>(propertyName.size())),
       form_(Label::kText) {
@@ -255,8 +257,7 @@ void ElementChanged::accept(DifferenceVisitor& visitor) const {
 void ElementAdded::accept(DifferenceVisitor& visitor) const { visitor.visitElementAdded(*this); }
 void ElementMoved::accept(DifferenceVisitor& visitor) const { visitor.visitElementMoved(*this); }
 
-void eraseDifferences(DifferenceGroup& group,
-                      const std::unordered_set<const Difference*>& doomed) {
+void eraseDifferences(DifferenceGroup& group, const std::unordered_set<const Difference*>& doomed) {
     group.children_.destroyIf(
         [&doomed](const Difference* record) { return doomed.contains(record); });
 }

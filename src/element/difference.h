@@ -166,9 +166,13 @@ public:
     String referenceText() const;
     Label form() const { return form_; }
     // The element whose label is the input value; null for a text.
-    const ModelElement* inputElement() const { return form_ == Label::kText ? nullptr : input_.element; }
+    const ModelElement* inputElement() const {
+        return form_ == Label::kText ? nullptr : input_.element;
+    }
     // The input value when it is a text; empty for a label.
-    std::string_view inputTextView() const { return form_ == Label::kText ? input_.text.view() : std::string_view(); }
+    std::string_view inputTextView() const {
+        return form_ == Label::kText ? input_.text.view() : std::string_view();
+    }
     void accept(DifferenceVisitor& visitor) const override;
 
 private:

@@ -57,7 +57,8 @@ int nameOrder(const String& a, const String& b) {
 int elementOrder(const ModelElement* a, const ModelElement* b) {
     // Siblings are mostly of one kind: the same tag, no need to read its name.
     if (&a->kind() != &b->kind()) {
-        if (int byClass = a->headClassName().compare(b->headClassName()); byClass != 0) return byClass;
+        if (int byClass = a->headClassName().compare(b->headClassName()); byClass != 0)
+            return byClass;
     }
     return nameOrder(a->getName(), b->getName());
 }

@@ -105,7 +105,8 @@ public:
 
 private:
     struct Held {
-        explicit Held(const CollectionOrder<T>& order) : order(&order), items(order.less, order.keyOf) {}
+        explicit Held(const CollectionOrder<T>& order)
+            : order(&order), items(order.less, order.keyOf) {}
         const CollectionOrder<T>* order;
         SortedCollection<T> items;
     };
@@ -123,9 +124,12 @@ private:
     static std::uintptr_t emptyWord(const CollectionOrder<T>& order) {
         return reinterpret_cast<std::uintptr_t>(&order) | kEmptyTag;
     }
-    Held* held() const { return (word_ & kEmptyTag) != 0 ? nullptr : reinterpret_cast<Held*>(word_); }
+    Held* held() const {
+        return (word_ & kEmptyTag) != 0 ? nullptr : reinterpret_cast<Held*>(word_);
+    }
     const CollectionOrder<T>* order() const {
-        return held() ? held()->order : reinterpret_cast<const CollectionOrder<T>*>(word_ & ~kEmptyTag);
+        return held() ? held()->order
+                      : reinterpret_cast<const CollectionOrder<T>*>(word_ & ~kEmptyTag);
     }
 
     static const SortedCollection<T>& emptyOrder() {

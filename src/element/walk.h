@@ -56,7 +56,10 @@ class ComparisonContext {
 public:
     ComparisonContext(const Design& input, const Design& reference, CompareOptions options = {},
                       ComparisonWorker* worker = nullptr)
-        : input_(input), reference_(reference), options_(options), walk_(nullptr),
+        : input_(input),
+          reference_(reference),
+          options_(options),
+          walk_(nullptr),
           worker_(worker) {}
 
     // The model whose elements are the arguments of `compare` (new state).
@@ -70,13 +73,18 @@ public:
     ComparisonWorker* worker() const { return worker_; }
     // The same comparison for the worker's half of a walk, which shares
     // nothing further: no walk of category trees, no worker.
-    ComparisonContext withoutWorker() const { return ComparisonContext(input_, reference_, options_); }
+    ComparisonContext withoutWorker() const {
+        return ComparisonContext(input_, reference_, options_);
+    }
     // The same comparison within `walk`, which outlives the copy.
     ComparisonContext within(CategoryWalk& walk) const { return ComparisonContext(*this, &walk); }
 
 private:
     ComparisonContext(const ComparisonContext& base, CategoryWalk* walk)
-        : input_(base.input_), reference_(base.reference_), options_(base.options_), walk_(walk),
+        : input_(base.input_),
+          reference_(base.reference_),
+          options_(base.options_),
+          walk_(walk),
           worker_(base.worker_) {}
 
     const Design& input_;
@@ -239,12 +247,13 @@ bool walkSplit(It in, It inEnd, It ref, It refEnd, Order order, DifferenceGroup&
         while ((inEnd - in) + (refEnd - ref) >= kSplitWalkFrom) {
             if (worker->idle()) {
                 // Plain variables: Clang 14 captures no structured bindings.
-                const std::pair<It, It> half = cutRanges(in, inEnd, ref, refEnd, order, longest() / 2);
+                const std::pair<It, It> half =
+                    cutRanges(in, inEnd, ref, refEnd, order, longest() / 2);
                 const It inHalf = half.first;
                 const It refHalf = half.second;
                 if (spare == nullptr) spare = &parts.emplace_front(*into.subject());
-                if (worker->start([part = spare, &alone, inHalf, inEnd, refHalf, refEnd, order, pair,
-                                   unmatched] {
+                if (worker->start([part = spare, &alone, inHalf, inEnd, refHalf, refEnd, order,
+                                   pair, unmatched] {
                         walkRanges(inHalf, inEnd, refHalf, refEnd, order, part->group, alone, pair,
                                    unmatched);
                         part->tail = part->group.children().tail();
@@ -267,15 +276,15 @@ bool walkSplit(It in, It inEnd, It ref, It refEnd, Order order, DifferenceGroup&
         if (handed) {
             try {
                 worker->wait();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         throw;
     }
     // A busy worker is walking the part handed over last; the earlier ones
     // had ended before it was taken.
     if (handed) worker->wait();
-    for (Part& part : parts) appendDifferences(into, part.group, part.tail);  // a spare holds nothing
+    for (Part& part : parts)
+        appendDifferences(into, part.group, part.tail);  // a spare holds nothing
     return true;
 }
 

@@ -159,19 +159,23 @@ public:
 
 private:
     // The top half of the key's hash; never 0, so 0 marks a free slot.
-    static std::uint32_t tagOf(const K& key) { return static_cast<std::uint32_t>(Hash{}(key) >> 32) | 1; }
+    static std::uint32_t tagOf(const K& key) {
+        return static_cast<std::uint32_t>(Hash{}(key) >> 32) | 1;
+    }
     std::size_t homeOf(std::uint32_t tag) const { return static_cast<std::size_t>(tag >> shift_); }
     std::size_t mask() const { return slots_.size() - 1; }
 
     // The slot holding `key`, or the free slot that ends its probe run.
     std::size_t probe(const K& key, std::uint32_t tag) const {
         std::size_t i = homeOf(tag);
-        while (slots_[i].tag != 0 && !(slots_[i].tag == tag && slots_[i].keyOf() == key)) i = (i + 1) & mask();
+        while (slots_[i].tag != 0 && !(slots_[i].tag == tag && slots_[i].keyOf() == key))
+            i = (i + 1) & mask();
         return i;
     }
 
     void grow() {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
+        std::vector<Slot> old =
+            std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 16 : slots_.size() * 2));
         shift_ = 32 - static_cast<int>(std::bit_width(slots_.size() - 1));
         // The keys are distinct: each goes to the first free slot of its run,
         // and no element is read for its key (a cache miss apiece).

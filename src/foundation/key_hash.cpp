@@ -39,7 +39,8 @@ struct SipState {
 
 std::uint64_t littleEndianWord(const char* bytes, std::size_t count) {
     std::uint64_t word = 0;
-    for (std::size_t i = 0; i < count; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    for (std::size_t i = 0; i < count; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     return word;
 }
 
@@ -58,8 +59,8 @@ std::uint64_t tailWord(const char* bytes, std::size_t count) {
 
 template <int compressionRounds, int finalizationRounds>
 std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
-    SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull, key.k0 ^ 0x6c7967656e657261ull,
-               key.k1 ^ 0x7465646279746573ull};
+    SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull,
+               key.k0 ^ 0x6c7967656e657261ull, key.k1 ^ 0x7465646279746573ull};
     const char* p = bytes.data();
     const std::size_t whole = bytes.size() / 8 * 8;
     for (std::size_t i = 0; i < whole; i += 8) {
@@ -68,7 +69,8 @@ std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
         if constexpr (std::endian::native == std::endian::big) word = littleEndianWord(p + i, 8);
         s.absorb<compressionRounds>(word);
     }
-    s.absorb<compressionRounds>(tailWord(p + whole, bytes.size() - whole) | std::uint64_t{bytes.size()} << 56);
+    s.absorb<compressionRounds>(tailWord(p + whole, bytes.size() - whole) |
+                                std::uint64_t{bytes.size()} << 56);
     s.v2 ^= 0xFF;
     s.rounds<finalizationRounds>();
     return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
@@ -76,12 +78,16 @@ std::uint64_t sipHash(std::string_view bytes, const SipKey& key) {
 
 }  // namespace
 
-std::uint64_t sipHash13(std::string_view bytes, const SipKey& key) { return sipHash<1, 3>(bytes, key); }
-std::uint64_t sipHash24(std::string_view bytes, const SipKey& key) { return sipHash<2, 4>(bytes, key); }
+std::uint64_t sipHash13(std::string_view bytes, const SipKey& key) {
+    return sipHash<1, 3>(bytes, key);
+}
+std::uint64_t sipHash24(std::string_view bytes, const SipKey& key) {
+    return sipHash<2, 4>(bytes, key);
+}
 
 std::uint64_t sipHash13(std::uint32_t word, const SipKey& key) {
-    SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull, key.k0 ^ 0x6c7967656e657261ull,
-               key.k1 ^ 0x7465646279746573ull};
+    SipState s{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull,
+               key.k0 ^ 0x6c7967656e657261ull, key.k1 ^ 0x7465646279746573ull};
     s.absorb<1>(std::uint64_t{word} | std::uint64_t{4} << 56);
     s.v2 ^= 0xFF;
     s.rounds<3>();

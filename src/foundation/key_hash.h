@@ -35,7 +35,9 @@ struct TextRef {
 
 // Spreads a key over 64 bits.
 struct KeyHasher {
-    std::uint64_t operator()(const String& key) const { return sipHash13(key.view(), processHashKey()); }
+    std::uint64_t operator()(const String& key) const {
+        return sipHash13(key.view(), processHashKey());
+    }
     std::uint64_t operator()(TextRef key) const { return (*this)(*key.text); }
     std::uint64_t operator()(std::int32_t key) const {
         return sipHash13(static_cast<std::uint32_t>(key), processHashKey());
@@ -44,7 +46,8 @@ struct KeyHasher {
     // spreads them well enough. Its low bits, which aligned addresses leave
     // zero, take the high ones too: some tables read the low end of a hash.
     std::uint64_t operator()(const void* key) const {
-        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) *
+                                0x9E3779B97F4A7C15ull;
         return h ^ (h >> 32);
     }
 };

@@ -80,8 +80,10 @@ std::optional<int> ownDescriptorOf(const std::filesystem::path& link) {
     if (!own) return std::nullopt;
     const std::string number = link.filename().string();
     int descriptor = -1;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || descriptor < 0) {
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        descriptor < 0) {
         return std::nullopt;
     }
     return descriptor;
@@ -171,7 +173,8 @@ std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::pat
     std::string name = prefix.string() + "XXXXXX";
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) return std::nullopt;
-    const bool ready = fchmod(descriptor, static_cast<mode_t>(perms & std::filesystem::perms::mask)) == 0;
+    const bool ready =
+        fchmod(descriptor, static_cast<mode_t>(perms & std::filesystem::perms::mask)) == 0;
     close(descriptor);
     if (!ready) {
         unlink(name.c_str());

@@ -105,7 +105,8 @@ bool SmallObjectHeap::refill(Cache& cache, int c) {
 
 void* SmallObjectHeap::allocateLarge(std::size_t size) {
     if (limit_.load(std::memory_order_acquire) == 0 && !reserve()) return nullptr;
-    if (size > limit_.load(std::memory_order_relaxed)) return nullptr;  // nor may the rounding overflow
+    if (size > limit_.load(std::memory_order_relaxed))
+        return nullptr;  // nor may the rounding overflow
     const std::size_t bytes = (size + kHugePage - 1) & ~(kHugePage - 1);
     const std::size_t spans = bytes / kSpan;
     const std::size_t first = nextLargeSpan_.fetch_add(spans, std::memory_order_relaxed);

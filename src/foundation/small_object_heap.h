@@ -138,7 +138,8 @@ public:
     // free list of `cache` whichever thread allocated it.
     bool deallocate(Cache& cache, void* p) {
         const std::size_t limit = limit_.load(std::memory_order_acquire);  // then base_ is set
-        const std::size_t offset = reinterpret_cast<std::uintptr_t>(p) - base_.load(std::memory_order_relaxed);
+        const std::size_t offset =
+            reinterpret_cast<std::uintptr_t>(p) - base_.load(std::memory_order_relaxed);
         if (offset >= limit) return false;
         const int c = classes_[offset / kSpan];
         if (c == kLargeRun) {

@@ -80,7 +80,8 @@ public:
     void add(T* item) {
         if (pendingFrom_ == kClean && !items_.empty() && (removals_ || less_(item, items_.back())))
             pendingFrom_ = items_.size();
-        if (removals_ && !removals_->positions.bind(item, items_.size())) removals_->duplicates = true;
+        if (removals_ && !removals_->positions.bind(item, items_.size()))
+            removals_->duplicates = true;
         items_.push_back(item);
     }
 
@@ -141,8 +142,10 @@ public:
         ++removals.count;
         removals.positions.unbind(item);
         if (removals.duplicates) {
-            const auto next = std::find(items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end(), item);
-            if (next != items_.end()) removals.positions.bind(item, static_cast<std::size_t>(next - items_.begin()));
+            const auto next =
+                std::find(items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end(), item);
+            if (next != items_.end())
+                removals.positions.bind(item, static_cast<std::size_t>(next - items_.begin()));
         }
         return held;
     }
@@ -306,7 +309,9 @@ private:
         else
             std::stable_sort(first, last, keyLess);
     }
-    static bool sameKey(const Entry& a, const Entry& b) { return a.high == b.high && a.low == b.low; }
+    static bool sameKey(const Entry& a, const Entry& b) {
+        return a.high == b.high && a.low == b.low;
+    }
 
     // Puts each run of equal keys in order, its names' first `offset` bytes
     // being alike. Names that all go on past them are packed again from

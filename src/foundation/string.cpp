@@ -50,7 +50,8 @@ std::uintptr_t String::make(std::string_view first, std::string_view second) {
 
 std::uintptr_t String::copyHeld(std::uintptr_t bits) {
     if ((bits & kShortBlockTag) != 0) {
-        return make(std::string_view(reinterpret_cast<const char*>(bits), heapLength(bits)), std::string_view());
+        return make(std::string_view(reinterpret_cast<const char*>(bits), heapLength(bits)),
+                    std::string_view());
     }
     sharers(reinterpret_cast<char*>(bits) - kLongHeader).fetch_add(1, std::memory_order_relaxed);
     return bits;
@@ -59,7 +60,7 @@ std::uintptr_t String::copyHeld(std::uintptr_t bits) {
 void String::freeHeld(std::uintptr_t bits) {
     char* data = reinterpret_cast<char*>(bits);
     if ((bits & kShortBlockTag) != 0) {
-        delete[] (data - kShortHeader);
+        delete[](data - kShortHeader);
     } else if (sharers(data - kLongHeader).fetch_sub(1, std::memory_order_acq_rel) == 1) {
         std::free(data - kLongHeader);
     }
@@ -88,7 +89,8 @@ bool String::Builder::reserve(std::size_t capacity) noexcept {
 void String::Builder::grow(std::size_t needed) {
     constexpr std::size_t kFirstCapacity = 240;
     if (needed > SIZE_MAX / 4 - length_) throw std::bad_alloc();
-    if (!reserve(std::max({length_ + needed, 2 * capacity_, kFirstCapacity}))) throw std::bad_alloc();
+    if (!reserve(std::max({length_ + needed, 2 * capacity_, kFirstCapacity})))
+        throw std::bad_alloc();
 }
 
 String String::Builder::take() {
@@ -103,7 +105,8 @@ String String::Builder::take() {
     bytes()[length_] = '\0';
     // The unused end goes back; should that fail, the block stays as it is.
     char* block = block_;
-    if (void* fitted = std::realloc(block_, kLongHeader + length_ + 1)) block = static_cast<char*>(fitted);
+    if (void* fitted = std::realloc(block_, kLongHeader + length_ + 1))
+        block = static_cast<char*>(fitted);
     String result;
     result.bits_ = reinterpret_cast<std::uintptr_t>(block + kLongHeader);
     block_ = nullptr;
@@ -158,7 +161,8 @@ String operator+(const String& a, char c) { return a + std::string_view(&c, 1); 
 unsigned long elfHash(std::string_view bytes) {
     std::uint32_t h = 0;
     for (char c : bytes) {
-        h = (h << 4) + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+        h = (h << 4) +
+            static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
         std::uint32_t g = h & 0xF0000000u;
         if (g != 0) h ^= g >> 24;
         h &= ~g;

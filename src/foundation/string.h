@@ -46,9 +46,10 @@ public:
     struct Rep;
 
     String() = default;
-    String(const char* text) : String(std::string_view(text ? text : "")) {}  // NOLINT: implicit by design
+    String(const char* text)
+        : String(std::string_view(text ? text : "")) {}  // NOLINT: implicit by design
     String(std::string_view text) : bits_(make(text, std::string_view())) {}  // NOLINT
-    String(const std::string& text) : String(std::string_view(text)) {}     // NOLINT
+    String(const std::string& text) : String(std::string_view(text)) {}       // NOLINT
     explicit String(char c) : String(std::string_view(&c, 1)) {}
     String(const String& other) : bits_(other.isHeld() ? copyHeld(other.bits_) : other.bits_) {}
     String(String&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
@@ -63,12 +64,16 @@ public:
     ~String() { free(bits_); }
 
     bool isSet() const { return bits_ != 0; }
-    std::size_t length() const { return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0; }
+    std::size_t length() const {
+        return isInline() ? (bits_ & 0xFF) >> 1 : isSet() ? heapLength() : 0;
+    }
     // First position of `c`, or -1.
     long indexOf(char c) const;
     String substring(std::size_t start, std::size_t count) const;
 
-    std::string_view view() const { return isSet() ? std::string_view(data(), length()) : std::string_view(); }
+    std::string_view view() const {
+        return isSet() ? std::string_view(data(), length()) : std::string_view();
+    }
     std::string str() const { return std::string(view()); }
     // Zero-terminated bytes for platform calls; null when not set. Valid while
     // this String lives unchanged (short texts live inside it).
@@ -133,7 +138,8 @@ private:
     // share it and the length, a word each: a copy costs no bytes, and the
     // difference record of a long documentation text holds both sides
     // without copying either.
-    static_assert(std::endian::native == std::endian::little, "the short form needs the tag in the first byte");
+    static_assert(std::endian::native == std::endian::little,
+                  "the short form needs the tag in the first byte");
     static constexpr std::size_t kInlineCapacity = sizeof(std::uintptr_t) - 2;
     static constexpr std::size_t kShortHeader = sizeof(std::uint16_t);
     static constexpr std::uintptr_t kShortBlockTag = 2;
@@ -143,7 +149,8 @@ private:
     bool isInline() const { return (bits_ & 1) != 0; }
     bool isHeld() const { return bits_ != 0 && !isInline(); }
     const char* data() const {
-        return isInline() ? reinterpret_cast<const char*>(&bits_) + 1 : reinterpret_cast<const char*>(bits_);
+        return isInline() ? reinterpret_cast<const char*>(&bits_) + 1
+                          : reinterpret_cast<const char*>(bits_);
     }
     std::size_t heapLength() const { return heapLength(bits_); }
     static std::size_t heapLength(std::uintptr_t bits) {
@@ -188,7 +195,9 @@ public:
     // nothing changed, when the memory is not to be had.
     bool reserve(std::size_t capacity) noexcept;
     std::size_t length() const { return length_; }
-    std::string_view view() const { return length_ == 0 ? std::string_view() : std::string_view(bytes(), length_); }
+    std::string_view view() const {
+        return length_ == 0 ? std::string_view() : std::string_view(bytes(), length_);
+    }
     // The text collected so far; the builder is empty afterwards. A short text
     // is copied and the buffer kept for the next one.
     String take();
@@ -197,7 +206,7 @@ private:
     char* bytes() const { return block_ + kLongHeader; }
     void grow(std::size_t needed);
 
-    char* block_ = nullptr;  // a long text's block: header, bytes, room for the zero
+    char* block_ = nullptr;     // a long text's block: header, bytes, room for the zero
     std::size_t capacity_ = 0;  // bytes that fit between header and zero
     std::size_t length_ = 0;
 };

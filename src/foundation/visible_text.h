@@ -58,7 +58,8 @@ inline bool needsEscaping(std::string_view text) {
             return _mm_cmpgt_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(1)), _mm_set1_epi8(0x20));
         };
         __m128i all = printable(data + size - 16);
-        for (std::size_t at = 0; at + 16 < size; at += 16) all = _mm_and_si128(all, printable(data + at));
+        for (std::size_t at = 0; at + 16 < size; at += 16)
+            all = _mm_and_si128(all, printable(data + at));
         return _mm_movemask_epi8(all) != 0xFFFF && needsEscapingFrom(text, 0);
     }
 #endif
@@ -69,7 +70,8 @@ inline bool needsEscaping(std::string_view text) {
         const auto plain = [](const char* at) {
             std::uint64_t word;
             std::memcpy(&word, at, 8);
-            return ((((word - 0x20 * kOnes) & ~word) | word | (word + kOnes)) & (0x80 * kOnes)) == 0;
+            return ((((word - 0x20 * kOnes) & ~word) | word | (word + kOnes)) & (0x80 * kOnes)) ==
+                   0;
         };
         std::size_t at = 0;
         for (; at + 8 <= size; at += 8) {

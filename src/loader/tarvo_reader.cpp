@@ -8,15 +8,16 @@
 #include "model/unit_property.h"
 #include "reader/reader_diagnostics.h"
 #include "reader/reader_messages.h"
-#include "reader/tarvo_parser.h"
 #include "reader/sparse_text.h"
+#include "reader/tarvo_parser.h"
 
 namespace kelvane {
 namespace {
 
 constexpr std::string_view kContextName = "<Context>";
 
-void reportUnexpectedKind(ReaderDiagnostics& diagnostics, const std::optional<UnexpectedKind>& kind) {
+void reportUnexpectedKind(ReaderDiagnostics& diagnostics,
+                          const std::optional<UnexpectedKind>& kind) {
     if (!kind) return;
     diagnostics.reportFatalAt(kUnexpectedObjectType, kind->sourceUnit, kind->location,
                               kind->expectedClass, kind->actualClass);
@@ -41,7 +42,9 @@ bool TarvoReader::read(std::istream& stream) {
     return loaded;
 }
 
-void TarvoReader::tellMessageFile(const std::string* unitFile) { diagnostics().list().setFile(unitFile); }
+void TarvoReader::tellMessageFile(const std::string* unitFile) {
+    diagnostics().list().setFile(unitFile);
+}
 
 bool TarvoReader::parse(std::istream& stream) {
     scanner_ = std::make_unique<TarvoLexer>(stream, &diagnostics().list(), options_.cancelled);
@@ -145,8 +148,7 @@ bool TarvoReader::loadUnitsBelow(Category& category) {
 bool TarvoReader::loadUnit(Category& unit) {
     const ExpandedPath path = options_.pathMap.expandPath(unit.fileName());
     FileIdentity identity;
-    const SparseText* text =
-        path.tooLong ? nullptr : unitTexts_.textOf(path.text.str(), &identity);
+    const SparseText* text = path.tooLong ? nullptr : unitTexts_.textOf(path.text.str(), &identity);
     if (text == nullptr) {
         diagnostics().reportFatal(kCouldNotOpenFile, path.text.view());
         return false;
@@ -193,8 +195,7 @@ ReadResult readDesign(Design& design, std::istream& stream, const ReadOptions& o
             Diagnostic outOfMemory;
             outOfMemory.kind = DiagnosticKind::kOutOfMemory;
             diagnostics.list().add(std::move(outOfMemory));
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
     }
     result.valid = valid;
     result.diagnostics = std::move(diagnostics.list());

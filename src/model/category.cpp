@@ -14,8 +14,7 @@
 
 namespace kelvane {
 
-Category::Category(String name, bool placeholder)
-    : CrossRefObject(std::move(name), placeholder) {
+Category::Category(String name, bool placeholder) : CrossRefObject(std::move(name), placeholder) {
     setKind(kKind);
 }
 
@@ -76,9 +75,8 @@ bool Category::compare(const ModelElement& inputElement, DifferenceGroup& into,
     walkSorted(
         input.childCategories().sorted(), childCategories().sorted(), &nameOrder<Category>, into,
         context,
-        [](const Category& ref, const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
-            compareCategoryPair(ref, in, to, c);
-        },
+        [](const Category& ref, const Category& in, DifferenceGroup& to,
+           const ComparisonContext& c) { compareCategoryPair(ref, in, to, c); },
         [](const Category& in, DifferenceGroup& to, const ComparisonContext& c) {
             recordUnmatchedCategory(in, to, c);
         });
@@ -98,7 +96,8 @@ void Category::compareContents(const ComparisonContext& given, DifferenceGroup& 
     // listed even when the walk skips them.
     CategoryWalk::Scope walk(given, record);
     const ComparisonContext& context = walk.context();
-    for (const Category* child : childCategories()) recordUnmatchedCategory(*child, record, context);
+    for (const Category* child : childCategories())
+        recordUnmatchedCategory(*child, record, context);
     for (const Class* child : classes()) recordUnmatchedInput(*child, record, context);
     for (const Association* child : associations()) recordUnmatchedInput(*child, record, context);
     for (const Mechanism* child : mechanisms())

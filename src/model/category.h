@@ -52,7 +52,9 @@ public:
     std::unique_ptr<Category> releaseChildCategory(const Category& category);
 
     // By name.
-    const OwnedSortedCollection<Category>& childCategories() const { return contents().childCategories; }
+    const OwnedSortedCollection<Category>& childCategories() const {
+        return contents().childCategories;
+    }
     // The same, put in order first: for the reader, which walks them while
     // the model is still being built.
     const OwnedSortedCollection<Category>& childCategoriesInOrder();
@@ -61,11 +63,17 @@ public:
     // By name.
     const OwnedSortedCollection<Mechanism>& mechanisms() const { return contents().mechanisms; }
     // By unique identifier.
-    const OwnedSortedCollection<Association>& associations() const { return contents().associations; }
+    const OwnedSortedCollection<Association>& associations() const {
+        return contents().associations;
+    }
     // By class name, then name.
-    const OwnedSortedCollection<ClassDiagram>& classDiagrams() const { return contents().classDiagrams; }
+    const OwnedSortedCollection<ClassDiagram>& classDiagrams() const {
+        return contents().classDiagrams;
+    }
     // Object and interaction diagrams, by class name, then name.
-    const OwnedSortedCollection<Diagram>& scenarioDiagrams() const { return contents().scenarioDiagrams; }
+    const OwnedSortedCollection<Diagram>& scenarioDiagrams() const {
+        return contents().scenarioDiagrams;
+    }
 
     // A class has an export control of its own and answers with that one.
     virtual const ExportControl& exportControl() const { return exportControl_; }

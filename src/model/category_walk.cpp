@@ -36,10 +36,11 @@ void CategoryWalk::deferPair(const Category& reference, const Category& input,
 
 void CategoryWalk::deferUnmatchedInput(const Category& input, DifferenceGroup& into,
                                        const ComparisonContext& context) {
-    const auto* counterpart = static_cast<const Category*>(input.findCounterpart(context.reference()));
+    const auto* counterpart =
+        static_cast<const Category*>(input.findCounterpart(context.reference()));
     if (counterpart != nullptr) {
-        defer(Step::kMoved, counterpart, input,
-              std::make_unique<ElementMoved>(input, *counterpart), into);
+        defer(Step::kMoved, counterpart, input, std::make_unique<ElementMoved>(input, *counterpart),
+              into);
     } else {
         defer(Step::kAdded, nullptr, input, std::make_unique<ElementAdded>(input), into);
     }

@@ -22,7 +22,8 @@ Class::Class(String name, ClassType type, bool placeholder)
 
 Class::~Class() = default;
 
-Class::Details::Details() : formalParameters(kNameOrder<Parameter>), nestedClasses(kNameOrder<Class>) {}
+Class::Details::Details()
+    : formalParameters(kNameOrder<Parameter>), nestedClasses(kNameOrder<Class>) {}
 
 const Class::Details& Class::noDetails() {
     static const Details none;

@@ -47,7 +47,9 @@ public:
 
     const OwnedSortedCollection<Attribute>& attributes() const { return attributes_; }
     const OwnedSortedCollection<Operation>& operations() const { return operations_; }
-    const OwnedSortedCollection<Parameter>& formalParameters() const { return details().formalParameters; }
+    const OwnedSortedCollection<Parameter>& formalParameters() const {
+        return details().formalParameters;
+    }
     const OwnedSortedCollection<Class>& nestedClasses() const { return details().nestedClasses; }
 
     const ClassType& classType() const { return classType_; }

@@ -100,7 +100,8 @@ Category& Design::defineCategory(const String& name) {
         pending_.unbind(key);
         return *category;
     }
-    return *categories_.valueOrBind(TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Category>(name)); });
+    return *categories_.valueOrBind(
+        TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Category>(name)); });
 }
 
 Class& Design::defineClass(const String& name, ClassType type) {
@@ -113,7 +114,8 @@ Class& Design::defineClass(const String& name, ClassType type) {
         pending_.unbind(key);
         return *cls;
     }
-    return *classes_.valueOrBind(TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Class>(name, type)); });
+    return *classes_.valueOrBind(
+        TextRef{&name}, [&] { return keepUnadopted(std::make_unique<Class>(name, type)); });
 }
 
 Category& Design::categoryReference(const String& name) {
@@ -153,7 +155,8 @@ bool Design::adoptChildCategory(Category& parent, Category& child) {
     if (isSelfOrAncestor(child, parent)) return false;
     std::unique_ptr<Category> taken = takeUnadopted(child);
     if (taken == nullptr) {
-        if (Category* owner = kindCast<Category>(child.owner())) taken = owner->releaseChildCategory(child);
+        if (Category* owner = kindCast<Category>(child.owner()))
+            taken = owner->releaseChildCategory(child);
     }
     if (taken == nullptr) return false;
     parent.addChildCategory(std::move(taken));

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "element/enumerations.h"
 #include "element/compare_options.h"
+#include "element/enumerations.h"
 #include "foundation/hash_map.h"
 #include "foundation/string.h"
 

@@ -26,9 +26,7 @@ bool Link::compare(const ModelElement& inputElement, DifferenceGroup& into,
 
 void Link::accept(ElementVisitor& visitor) const { visitor.visitLink(*this); }
 
-bool Link::isValidClient(const ModelElement& client) const {
-    return client.isKind(Object::kKind);
-}
+bool Link::isValidClient(const ModelElement& client) const { return client.isKind(Object::kKind); }
 
 bool Link::isValidSupplier(const ModelElement& supplier) const {
     return supplier.isKind(Object::kKind);

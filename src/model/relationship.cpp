@@ -18,7 +18,8 @@ const String& Relationship::supplierName() const {
 }
 
 void Relationship::shareSupplierName() {
-    if (supplier_ == nullptr || nameIsSupplierName_ || supplierName_ != supplier_->getName()) return;
+    if (supplier_ == nullptr || nameIsSupplierName_ || supplierName_ != supplier_->getName())
+        return;
     supplierName_ = String();
     nameIsSupplierName_ = true;
 }

@@ -96,9 +96,7 @@ class MetaRel : public Relationship {
 public:
     static constexpr ElementKind kKind{"Meta Rel", &Relationship::kKind};
 
-    explicit MetaRel(String name = String()) : Relationship(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit MetaRel(String name = String()) : Relationship(std::move(name)) { setKind(kKind); }
 
     bool isValidClient(const ModelElement& client) const override;
     bool isValidSupplier(const ModelElement& supplier) const override;
@@ -133,9 +131,7 @@ class ImportRel : public Relationship {
 public:
     static constexpr ElementKind kKind{"Import Rel", &Relationship::kKind};
 
-    explicit ImportRel(String name = String()) : Relationship(std::move(name)) {
-        setKind(kKind);
-    }
+    explicit ImportRel(String name = String()) : Relationship(std::move(name)) { setKind(kKind); }
 
     bool isValidClient(const ModelElement& client) const override;
     bool isValidSupplier(const ModelElement& supplier) const override;

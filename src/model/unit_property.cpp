@@ -17,8 +17,8 @@ UnitTarget unitTarget(ModelElement& object, int location) {
     if (kindCast<Token>(&object) != nullptr) return {};
     RefObject* refObject = kindCast<RefObject>(&object);
     if (refObject == nullptr) {
-        return {nullptr, UnexpectedKind{"tarvord", location, RefObject::kKind.name,
-                                        object.headClassName()}};
+        return {nullptr,
+                UnexpectedKind{"tarvord", location, RefObject::kKind.name, object.headClassName()}};
     }
     if (!refObject->isKind(Category::kKind)) return {};
     return {refObject, std::nullopt};

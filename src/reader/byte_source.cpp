@@ -30,7 +30,8 @@ std::int64_t lineFeedsIn(const unsigned char* first, const unsigned char* last) 
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i zero = _mm_setzero_si128();
     while (last - first >= 16) {
-        const unsigned char* const stop = first + 16 * std::min<std::ptrdiff_t>(255, (last - first) / 16);
+        const unsigned char* const stop =
+            first + 16 * std::min<std::ptrdiff_t>(255, (last - first) / 16);
         __m128i counters = zero;
         for (; first != stop; first += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));

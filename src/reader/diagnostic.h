@@ -63,7 +63,9 @@ struct Diagnostic {
 class Diagnostics {
 public:
     // What is added from now on belongs to `unitFile` (null: the model file).
-    void setFile(const std::string* unitFile) { file_ = unitFile != nullptr ? *unitFile : std::string(); }
+    void setFile(const std::string* unitFile) {
+        file_ = unitFile != nullptr ? *unitFile : std::string();
+    }
     void add(Diagnostic diagnostic);
 
     bool empty() const { return list_.empty(); }

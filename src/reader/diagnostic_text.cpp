@@ -9,8 +9,8 @@ namespace {
 constexpr std::string_view kAbortLine = "*** Cannot continue - aborting parse...\n";
 
 std::string fatalAtText(const Diagnostic& d) {
-    std::string text = "*** [" + std::to_string(d.number) + "] ERROR: " + d.message + " (near Tarvo line " +
-                       std::to_string(d.quotedLine()) + ")\n";
+    std::string text = "*** [" + std::to_string(d.number) + "] ERROR: " + d.message +
+                       " (near Tarvo line " + std::to_string(d.quotedLine()) + ")\n";
     text += "*** Occurred in " + d.sourceUnit + " at line #" + std::to_string(d.location);
     if (d.expectedClass) text += " :  Expected a \"" + visibleText(*d.expectedClass) + '"';
     if (d.actualClass) text += ", got a \"" + visibleText(*d.actualClass) + '"';
@@ -30,7 +30,8 @@ std::string fatalText(const Diagnostic& d) {
 std::string diagnosticText(const Diagnostic& d) {
     switch (d.kind) {
         case DiagnosticKind::kParserStop:
-            return "Parser cannot continue: " + d.message + " near line #" + std::to_string(d.quotedLine()) + "\n";
+            return "Parser cannot continue: " + d.message + " near line #" +
+                   std::to_string(d.quotedLine()) + "\n";
         case DiagnosticKind::kFatalAt: return fatalAtText(d);
         case DiagnosticKind::kFatal: return fatalText(d);
         case DiagnosticKind::kUnitNotice: return "[Unit: " + visibleText(d.message) + "]\n";
@@ -39,7 +40,8 @@ std::string diagnosticText(const Diagnostic& d) {
     return "";
 }
 
-void writeDiagnostics(const Diagnostics& diagnostics, std::ostream& parserMessages, std::ostream& errors) {
+void writeDiagnostics(const Diagnostics& diagnostics, std::ostream& parserMessages,
+                      std::ostream& errors) {
     for (const Diagnostic& diagnostic : diagnostics) {
         std::ostream& to = isParserMessage(diagnostic) ? parserMessages : errors;
         to << diagnosticText(diagnostic) << std::flush;

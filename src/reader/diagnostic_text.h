@@ -21,6 +21,7 @@ inline bool isParserMessage(const Diagnostic& diagnostic) {
 }
 
 // Writes each diagnostic's text to its stream, in order, flushing after each.
-void writeDiagnostics(const Diagnostics& diagnostics, std::ostream& parserMessages, std::ostream& errors);
+void writeDiagnostics(const Diagnostics& diagnostics, std::ostream& parserMessages,
+                      std::ostream& errors);
 
 }  // namespace kelvane

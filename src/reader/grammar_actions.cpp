@@ -38,9 +38,7 @@ ModelElement* GrammarActions::designBegin(String) {
 
 void GrammarActions::elementPhase(String) { warnOldStyle("Phase declaration"); }
 
-void GrammarActions::controlledControlStatus(String) {
-    warnOldStyle("Control Status declaration");
-}
+void GrammarActions::controlledControlStatus(String) { warnOldStyle("Control Status declaration"); }
 
 void GrammarActions::visibleVisibility(String) { warnOldStyle("Visibility declaration"); }
 

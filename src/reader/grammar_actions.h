@@ -108,9 +108,7 @@ public:
     virtual ModelElement* useCasePackageBegin(String) { return placeholder(); }
     virtual void useCasePackageObject(ModelElement* category) { categoryObject(category); }
     virtual ModelElement* rootCategoryBegin(String) { return placeholder(); }
-    virtual ModelElement* rootClassCategoryBegin(String name) {
-        return rootCategoryBegin(name);
-    }
+    virtual ModelElement* rootClassCategoryBegin(String name) { return rootCategoryBegin(name); }
     virtual void rootCategoryObject(ModelElement*) {}
     virtual ModelElement* categoryBegin(String) { return placeholder(); }
     virtual void categoryObject(ModelElement*) {}
@@ -296,9 +294,7 @@ public:
     virtual void rootSubsystemObject(ModelElement*) {}
     virtual ModelElement* subsystemBegin(String) { return placeholder(); }
     virtual void subsystemObject(ModelElement*) {}
-    virtual ModelElement* moduleBegin(String, String, String) {
-        return placeholder();
-    }
+    virtual ModelElement* moduleBegin(String, String, String) { return placeholder(); }
     virtual void moduleObject(ModelElement*) {}
     virtual ModelElement* processorBegin(String) { return placeholder(); }
     virtual void processorObject(ModelElement*) {}
@@ -318,9 +314,7 @@ public:
     virtual ModelElement* oldClassDiagramBegin(String name) { return classDiagramBegin(name); }
     virtual void oldDiagramObject(ModelElement* diagram) { classDiagramObject(diagram); }
     // `Object_Diagram` of the older notation; its end only leaves the stack.
-    virtual ModelElement* oldObjectDiagramBegin(String name) {
-        return objectDiagramBegin(name);
-    }
+    virtual ModelElement* oldObjectDiagramBegin(String name) { return objectDiagramBegin(name); }
     virtual void oldObjectDiagramObject(ModelElement*) {}
     virtual ModelElement* objectDiagramBegin(String) { return placeholder(); }
     virtual void objectDiagramObject(ModelElement*) {}
@@ -344,9 +338,7 @@ public:
     virtual void connectorSupplier(std::int32_t) {}
 
     // ---- Views on class, use-case and tier diagrams ------------------------------------
-    virtual ModelElement* classViewBegin(String /*kind*/, String) {
-        return placeholder();
-    }
+    virtual ModelElement* classViewBegin(String /*kind*/, String) { return placeholder(); }
     virtual void classViewTag(std::int32_t number) { registerTag(number); }
     virtual void classViewObject(ModelElement*) {}
     virtual ModelElement* useCaseViewBegin(String name) { return classViewBegin("Class", name); }
@@ -411,7 +403,9 @@ public:
     virtual ModelElement* inheritanceDiagramArcBegin() { return inheritViewBegin(String("")); }
     virtual void inheritanceDiagramArcNamed(String) {}
     virtual void inheritanceDiagramArcObject(ModelElement* view) { inheritViewObject(view); }
-    virtual ModelElement* instantiationDiagramArcBegin() { return instantiateViewBegin(String("")); }
+    virtual ModelElement* instantiationDiagramArcBegin() {
+        return instantiateViewBegin(String(""));
+    }
     virtual void instantiationDiagramArcNamed(String) {}
     virtual void instantiationDiagramArcObject(ModelElement* view) { instantiateViewObject(view); }
     virtual ModelElement* metaclassDiagramArcBegin() { return metaclassViewBegin(String("")); }
@@ -446,9 +440,7 @@ public:
     virtual void objectRelViewTag(std::int32_t number) { registerTag(number); }
     virtual ModelElement* linkViewBegin(String name) { return objectRelViewBegin(name); }
     virtual void linkViewTag(std::int32_t number) { registerTag(number); }
-    virtual ModelElement* selfObjectRelViewBegin(String name) {
-        return objectRelViewBegin(name);
-    }
+    virtual ModelElement* selfObjectRelViewBegin(String name) { return objectRelViewBegin(name); }
     virtual void selfObjectRelViewTag(std::int32_t number) { registerTag(number); }
     virtual ModelElement* linkSelfViewBegin(String name) { return objectRelViewBegin(name); }
     virtual void linkSelfViewTag(std::int32_t number) { registerTag(number); }
@@ -474,9 +466,7 @@ public:
     virtual void selfMessViewObject(ModelElement* view) { interMessViewObject(view); }
 
     // ---- Views on module, process and state diagrams (read and ignored) --------------------
-    virtual ModelElement* modViewBegin(String, String, String) {
-        return placeholder();
-    }
+    virtual ModelElement* modViewBegin(String, String, String) { return placeholder(); }
     virtual void modViewTag(std::int32_t number) { registerTag(number); }
     virtual void modViewObject(ModelElement*) {}
     virtual ModelElement* subSysViewBegin(String) { return placeholder(); }

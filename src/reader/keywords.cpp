@@ -23,8 +23,8 @@ static_assert(longestKeyword() == kMaxKeywordLength);
 // Probes the search needs to find the keyword at `position`.
 constexpr std::size_t probesFor(std::size_t position) {
     std::size_t probes = 1;
-    for (std::size_t slot = hashBytes(kKeywordTable[position]) & (kSlotCount - 1); kSlots[slot] != position;
-         slot = (slot + 1) & (kSlotCount - 1))
+    for (std::size_t slot = hashBytes(kKeywordTable[position]) & (kSlotCount - 1);
+         kSlots[slot] != position; slot = (slot + 1) & (kSlotCount - 1))
         ++probes;
     return probes;
 }
@@ -35,7 +35,8 @@ constexpr bool everyKeywordWithinThreeProbes() {
     }
     return true;
 }
-static_assert(everyKeywordWithinThreeProbes(), "a keyword of keywords.list hashes too far from its slot: choose new factors");
+static_assert(everyKeywordWithinThreeProbes(),
+              "a keyword of keywords.list hashes too far from its slot: choose new factors");
 
 }  // namespace
 

@@ -28,8 +28,11 @@ namespace keyword_lookup {
 constexpr std::uint32_t hashBytes(std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return 0;
-    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
-    return static_cast<std::uint32_t>(n) * 3539u + at(0) * 2391u + at(n - 1) * 2376u + at(n / 2) * 992u;
+    const auto at = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
+    };
+    return static_cast<std::uint32_t>(n) * 3539u + at(0) * 2391u + at(n - 1) * 2376u +
+           at(n / 2) * 992u;
 }
 
 constexpr std::size_t kSlotCount = 1024;
@@ -88,7 +91,8 @@ inline bool spells(const char* text, std::size_t n, const char* keyword) {
         return sameWord<std::uint64_t>(text + n - 8, keyword + n - 8);
     }
     if (n >= 4) {
-        return sameWord<std::uint32_t>(text, keyword) && sameWord<std::uint32_t>(text + n - 4, keyword + n - 4);
+        return sameWord<std::uint32_t>(text, keyword) &&
+               sameWord<std::uint32_t>(text + n - 4, keyword + n - 4);
     }
     return text[0] == keyword[0] && text[n / 2] == keyword[n / 2] && text[n - 1] == keyword[n - 1];
 }
@@ -101,11 +105,13 @@ inline int keywordCode(std::string_view identifier) {
     using namespace keyword_lookup;
     const std::size_t n = identifier.size();
     if (n == 0 || n > kMaxKeywordLength) return kOther;
-    for (std::size_t slot = hashBytes(identifier) & (kSlotCount - 1);; slot = (slot + 1) & (kSlotCount - 1)) {
+    for (std::size_t slot = hashBytes(identifier) & (kSlotCount - 1);;
+         slot = (slot + 1) & (kSlotCount - 1)) {
         const std::uint16_t position = kSlots[slot];
         if (position == kEmptySlot) return kOther;
         const Spelling& keyword = kSpellings[position];
-        if (keyword.length == n && spells(identifier.data(), n, keyword.bytes.data())) return kFirstKeyword + position;
+        if (keyword.length == n && spells(identifier.data(), n, keyword.bytes.data()))
+            return kFirstKeyword + position;
     }
 }
 

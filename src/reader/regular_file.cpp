@@ -10,7 +10,9 @@
 namespace kelvane {
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), identity_(other.identity_), size_(other.size_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      identity_(other.identity_),
+      size_(other.size_) {}
 
 RegularFile::~RegularFile() {
     if (descriptor_ >= 0) ::close(descriptor_);

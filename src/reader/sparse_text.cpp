@@ -24,7 +24,8 @@ void SparseText::append(std::string_view bytes) {
     size_ += bytes.size();
     while (!bytes.empty()) {
         const auto* nul = static_cast<const char*>(std::memchr(bytes.data(), '\0', bytes.size()));
-        const std::size_t data = nul == nullptr ? bytes.size() : static_cast<std::size_t>(nul - bytes.data());
+        const std::size_t data =
+            nul == nullptr ? bytes.size() : static_cast<std::size_t>(nul - bytes.data());
         if (data > 0) {
             bytes_.append(bytes.data(), data);
             trailingNuls_ = 0;
@@ -63,8 +64,8 @@ std::size_t SparseTextStream::Buffer::take(char* into, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
         if (run_ < runs.size() && runs[run_].at == at_) {
-            const std::size_t n =
-                static_cast<std::size_t>(std::min<std::uint64_t>(runs[run_].length - runTaken_, count - done));
+            const std::size_t n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(runs[run_].length - runTaken_, count - done));
             std::memset(into + done, 0, n);
             done += n;
             runTaken_ += n;

@@ -51,7 +51,8 @@ constexpr std::array<unsigned char, 256> kClasses = makeClasses();
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // End of the run of bytes of class `klass` that starts at `p`, at most `end`.
-const unsigned char* scalarRunEnd(const unsigned char* p, const unsigned char* end, unsigned char klass) {
+const unsigned char* scalarRunEnd(const unsigned char* p, const unsigned char* end,
+                                  unsigned char klass) {
     while (p != end && (kClasses[*p] & klass) != 0) ++p;
     return p;
 }
@@ -61,7 +62,9 @@ const unsigned char* scalarRunEnd(const unsigned char* p, const unsigned char* e
 // bytes at a time; the last bytes of a chunk, and other processors, go byte by
 // byte.
 #if defined(__SSE2__)
-__m128i bytesAt(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i bytesAt(const unsigned char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 __m128i each(char c) { return _mm_set1_epi8(c); }
 // Bytes in [low, high], both below 128 (bytes of 128 and above are none).
 __m128i inRange(__m128i v, char low, char high) {
@@ -74,15 +77,19 @@ unsigned maskOf(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v));
 unsigned notIdentifierPart(const unsigned char* p) {
     const __m128i v = bytesAt(p);
     const __m128i letter = inRange(_mm_or_si128(v, each(0x20)), 'a', 'z');
-    const __m128i part = _mm_or_si128(_mm_or_si128(letter, inRange(v, '0', '9')), _mm_cmpeq_epi8(v, each('_')));
+    const __m128i part =
+        _mm_or_si128(_mm_or_si128(letter, inRange(v, '0', '9')), _mm_cmpeq_epi8(v, each('_')));
     return ~maskOf(part) & 0xFFFFu;
 }
 unsigned notStringPlain(const unsigned char* p) {
     const __m128i v = bytesAt(p);
-    return maskOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
-                               _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
+    return maskOf(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, each('"')), _mm_cmpeq_epi8(v, each('\\'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, each('\n')), _mm_cmpeq_epi8(v, each('\r')))));
 }
-unsigned nuls(const unsigned char* p) { return maskOf(_mm_cmpeq_epi8(bytesAt(p), _mm_setzero_si128())); }
+unsigned nuls(const unsigned char* p) {
+    return maskOf(_mm_cmpeq_epi8(bytesAt(p), _mm_setzero_si128()));
+}
 unsigned notStringFast(const unsigned char* p) { return notStringPlain(p) | nuls(p); }
 unsigned lineEnds(const unsigned char* p) {
     const __m128i v = bytesAt(p);
@@ -121,7 +128,7 @@ struct NotLineEnd {
     template <bool StopAtNul = false>
     static const unsigned char* runEnd(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
-        p = wideRunEnd<StopAtNul ? lineEndsOrNul : lineEnds>(p, end);
+        p = wideRunEnd < StopAtNul ? lineEndsOrNul : lineEnds > (p, end);
 #endif
         while (p != end && *p != '\n' && *p != '\r' && (!StopAtNul || *p != 0)) ++p;
         return p;
@@ -149,7 +156,8 @@ TarvoLexer::TarvoLexer(std::istream& in, Diagnostics* messages, const std::atomi
 
 int TarvoLexer::lineNumber() const {
     // 64 bits count the line feeds, so that no file can overflow them.
-    return static_cast<int>(std::min<std::int64_t>(source_.lineFeedsConsumed(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<std::int64_t>(source_.lineFeedsConsumed(), std::numeric_limits<int>::max()));
 }
 
 int TarvoLexer::columnNumber() const { return source_.columnHint(); }
@@ -197,7 +205,8 @@ inline int TarvoLexer::scanString() {
     const unsigned char* const end = source_.limit();
     const unsigned char* const p = InClass<kStringFast>::runEnd(start, end);
     if (p == end || *p != '"') return scanStringInPieces();
-    value_.text = String(std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start)));
+    value_.text = String(std::string_view(reinterpret_cast<const char*>(start),
+                                          static_cast<std::size_t>(p - start)));
     source_.moveTo(p + 1);
     return kString;
 }
@@ -212,30 +221,20 @@ int TarvoLexer::nextToken() {
         if ((kClasses[c] & kIdentifierStart) != 0) return scanIdentifier(c);
         if ((kClasses[c] & kDigit) != 0 || c == '-') return scanNumber(c);
         switch (c) {
-            case '(':
-                return kOpen;
-            case ')':
-                return kClose;
-            case ',':
-                return kComma;
-            case '@':
-                return kAt;
-            case '"':
-                return scanString();
-            case '|':
-                return scanText();
+            case '(': return kOpen;
+            case ')': return kClose;
+            case ',': return kComma;
+            case '@': return kAt;
+            case '"': return scanString();
+            case '|': return scanText();
             case '#':
                 switch (readLine(false)) {
-                    case LineEnd::kLineFeed:
-                        continue;
-                    case LineEnd::kEndOfInput:
-                        return kEndOfInput;
-                    case LineEnd::kTooLong:
-                        return kOther;
+                    case LineEnd::kLineFeed: continue;
+                    case LineEnd::kEndOfInput: return kEndOfInput;
+                    case LineEnd::kTooLong: return kOther;
                 }
                 return kOther;
-            default:
-                return kOther;
+            default: return kOther;
         }
     }
 }
@@ -354,14 +353,9 @@ int TarvoLexer::scanStringInPieces() {
         source_.consumeRun(InClass<kStringPlain>(), append);
         const int c = source_.get();
         switch (c) {
-            case -1:
-                return kEndOfInput;
-            case '"':
-                value_.text = scratch_.take();
-                return kString;
-            case '\n':
-                appendByte('\n');
-                break;
+            case -1: return kEndOfInput;
+            case '"': value_.text = scratch_.take(); return kString;
+            case '\n': appendByte('\n'); break;
             case '\\': {
                 const int escaped = source_.get();
                 if (escaped < 0) return kEndOfInput;
@@ -394,20 +388,18 @@ int TarvoLexer::scanText() {
         if (end - p >= 2 && *p == '\n' && static_cast<std::size_t>(p - start) <= kMaxLineLength) {
             const bool goesOn = p[1] == '|';
             if (!scratchCut_) {
-                appendKept(std::string_view(reinterpret_cast<const char*>(start),
-                                            static_cast<std::size_t>(p - start) + (goesOn ? 1 : 0)));
+                appendKept(
+                    std::string_view(reinterpret_cast<const char*>(start),
+                                     static_cast<std::size_t>(p - start) + (goesOn ? 1 : 0)));
             }
             source_.moveTo(goesOn ? p + 2 : p + 1);
             if (goesOn) continue;
             break;
         }
         switch (readLine(true)) {
-            case LineEnd::kLineFeed:
-                break;
-            case LineEnd::kEndOfInput:
-                return kEndOfInput;
-            case LineEnd::kTooLong:
-                return kOther;
+            case LineEnd::kLineFeed: break;
+            case LineEnd::kEndOfInput: return kEndOfInput;
+            case LineEnd::kTooLong: return kOther;
         }
         // Only a bar in the very first column continues the text.
         const int next = source_.get();
@@ -429,8 +421,8 @@ TarvoLexer::LineEnd TarvoLexer::readLine(bool keep) {
                 NotLineEnd(), [this](std::string_view run) { appendScratch(run); },
                 kMaxLineLength - count);
         } else {
-            count += source_.consumeRun(NotLineEnd(), [](std::string_view) {},
-                                        kMaxLineLength - count);
+            count += source_.consumeRun(
+                NotLineEnd(), [](std::string_view) {}, kMaxLineLength - count);
         }
         const int c = source_.get();
         if (c < 0) return LineEnd::kEndOfInput;

@@ -38,7 +38,8 @@ std::string_view ReportContext::labelOf(const ModelElement& element, bool qualif
     if (!labels_) labels_ = std::make_unique<Label[]>(kLabels);
     // Fibonacci hashing of the address, the flag in the lowest bit.
     const auto address = reinterpret_cast<std::uintptr_t>(&element);
-    const std::size_t at = static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> 56) ^ (qualified ? 1 : 0);
+    const std::size_t at =
+        static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> 56) ^ (qualified ? 1 : 0);
     Label& label = labels_[at];
     if (label.element != &element || label.qualified != qualified) {
         label.text.clear();
@@ -182,7 +183,8 @@ public:
         const ModelElement* labelled = record.inputElement();
         line.value = labelled == nullptr
                          ? record.inputTextView()
-                         : context_.labelOf(*labelled, record.form() == PropertyChange::Label::kQualifiedLabel);
+                         : context_.labelOf(
+                               *labelled, record.form() == PropertyChange::Label::kQualifiedLabel);
         context_.emit(line);
     }
 

@@ -116,7 +116,8 @@ protected:
     const ReportDetails& details() const { return context_.details(); }
 
 private:
-    void writeLine(const ModelElement& element, ReportLine::Detail detail = ReportLine::Detail::kNone,
+    void writeLine(const ModelElement& element,
+                   ReportLine::Detail detail = ReportLine::Detail::kNone,
                    std::string_view detailText = {});
     // Each element of `items` through its own accept, one level deeper.
     template <typename Collection>

@@ -27,7 +27,8 @@ DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
 }
 
 std::streamsize DescriptorOutput::xsputn(const char* bytes, std::streamsize count) {
-    if (descriptor_ < 0 || !writeToDescriptor(descriptor_, bytes, static_cast<std::size_t>(count))) return 0;
+    if (descriptor_ < 0 || !writeToDescriptor(descriptor_, bytes, static_cast<std::size_t>(count)))
+        return 0;
     return count;
 }
 

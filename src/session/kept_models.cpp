@@ -38,8 +38,7 @@ KeptModels::~KeptModels() {
             kept.differences.reserve(kept.differences.size() + differences_.size());
             for (auto& model : models_) kept.models.push_back(std::move(model));
             for (auto& records : differences_) kept.differences.push_back(std::move(records));
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
     }
     differences_.clear();
     models_.clear();

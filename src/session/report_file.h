@@ -17,10 +17,10 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/platform_files.h"
 #include "session/background_output.h"
 #include "session/descriptor_output.h"
 #include "session/early_writeback.h"
-#include "foundation/platform_files.h"
 
 namespace kelvane {
 
@@ -62,7 +62,8 @@ private:
     bool openAsNamed(const std::string& name);
     // Makes file_, when it opened, what the bytes reach.
     bool attachFile();
-    bool openBeside(const std::filesystem::path& target, const std::filesystem::file_status& status);
+    bool openBeside(const std::filesystem::path& target,
+                    const std::filesystem::file_status& status);
     bool openDescriptor(const std::string& name, const std::filesystem::path& link);
     void removeTemporary();
 
@@ -74,8 +75,8 @@ private:
     std::optional<EarlyWriteback> writeback_;
     // The run writes here; its bytes reach the sink on a thread of their own.
     BackgroundOutput output_{sink_, [this](std::size_t size) {
-        if (writeback_) writeback_->written(size);
-    }};
+                                 if (writeback_) writeback_->written(size);
+                             }};
     // What the run writes before bothModelsRead(), when the target is a
     // regular file behind a descriptor.
     std::stringbuf held_;

@@ -4,7 +4,9 @@ namespace kelvane::syntax {
 namespace {
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isRealPart(unsigned char c) { return isDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'; }
+bool isRealPart(unsigned char c) {
+    return isDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+}
 
 // The end of the comment that starts at `at`: its line end, which stays
 // outside (a carriage return of its own belongs to the comment).
@@ -40,29 +42,21 @@ Token SyntaxScanner::next() {
         }
     } else {
         switch (c) {
-            case '(':
-                kind = TokenKind::kOpen;
-                break;
-            case ')':
-                kind = TokenKind::kClose;
-                break;
-            case ',':
-                kind = TokenKind::kComma;
-                break;
-            case '@':
-                kind = TokenKind::kAt;
-                break;
+            case '(': kind = TokenKind::kOpen; break;
+            case ')': kind = TokenKind::kClose; break;
+            case ',': kind = TokenKind::kComma; break;
+            case '@': kind = TokenKind::kAt; break;
             case '"':
                 end = scanString(begin + 1);
-                kind = end == std::string_view::npos ? TokenKind::kUnterminatedString : TokenKind::kString;
+                kind = end == std::string_view::npos ? TokenKind::kUnterminatedString
+                                                     : TokenKind::kString;
                 if (end == std::string_view::npos) end = size;
                 break;
             case '|':
                 kind = TokenKind::kText;
                 end = scanText(begin + 1);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     pos_ = end;

@@ -54,7 +54,9 @@ private:
 bool isTrivia(std::string_view gap);
 
 // The bytes of a word, as the reader's scanner tells them apart.
-inline bool isWordStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+inline bool isWordStart(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 inline bool isWordPart(unsigned char c) { return isWordStart(c) || (c >= '0' && c <= '9'); }
 inline bool isBlank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

@@ -9,29 +9,22 @@ namespace kelvane::syntax {
 namespace {
 
 bool isGroup(NodeKind kind) {
-    return kind == NodeKind::kObject || kind == NodeKind::kList || kind == NodeKind::kValue || kind == NodeKind::kTuple;
+    return kind == NodeKind::kObject || kind == NodeKind::kList || kind == NodeKind::kValue ||
+           kind == NodeKind::kTuple;
 }
 
 bool isAtom(NodeKind kind) { return kind >= NodeKind::kWord; }
 
 NodeKind atomKind(TokenKind kind) {
     switch (kind) {
-        case TokenKind::kWord:
-            return NodeKind::kWord;
-        case TokenKind::kInteger:
-            return NodeKind::kInteger;
-        case TokenKind::kReal:
-            return NodeKind::kReal;
-        case TokenKind::kString:
-            return NodeKind::kString;
-        case TokenKind::kText:
-            return NodeKind::kText;
-        case TokenKind::kComma:
-            return NodeKind::kComma;
-        case TokenKind::kAt:
-            return NodeKind::kAt;
-        default:
-            return NodeKind::kOther;
+        case TokenKind::kWord: return NodeKind::kWord;
+        case TokenKind::kInteger: return NodeKind::kInteger;
+        case TokenKind::kReal: return NodeKind::kReal;
+        case TokenKind::kString: return NodeKind::kString;
+        case TokenKind::kText: return NodeKind::kText;
+        case TokenKind::kComma: return NodeKind::kComma;
+        case TokenKind::kAt: return NodeKind::kAt;
+        default: return NodeKind::kOther;
     }
 }
 
@@ -42,7 +35,9 @@ SyntaxError errorAt(std::string_view text, std::size_t offset, std::string messa
     const std::string_view before = text.substr(0, offset);
     error.line = 1 + static_cast<std::int64_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
-    error.column = static_cast<std::int64_t>(offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1)) + 1;
+    error.column = static_cast<std::int64_t>(
+                       offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1)) +
+                   1;
     return error;
 }
 
@@ -77,7 +72,8 @@ private:
     }
     void leaf(NodeKind kind, const Token& token) {
         const auto after = static_cast<NodeId>(nodes_.size() + 1);
-        nodes_.push_back(Node{static_cast<std::uint32_t>(token.begin), static_cast<std::uint32_t>(token.end), after, kind});
+        nodes_.push_back(Node{static_cast<std::uint32_t>(token.begin),
+                              static_cast<std::uint32_t>(token.end), after, kind});
     }
     // An item has ended at `end`: a property whose value it was ends too.
     void finished(std::size_t end) {
@@ -89,7 +85,9 @@ private:
         const std::string_view word = text_.substr(token.begin, token.end - token.begin);
         return word == "TRUE" || word == "true" || word == "FALSE" || word == "false";
     }
-    std::string_view word(const Token& token) const { return text_.substr(token.begin, token.end - token.begin); }
+    std::string_view word(const Token& token) const {
+        return text_.substr(token.begin, token.end - token.begin);
+    }
 
     std::string_view text_;
     std::vector<Node>& nodes_;
@@ -221,7 +219,9 @@ std::variant<SyntaxTree, SyntaxError> SyntaxTree::read(std::string text) {
     return tree;
 }
 
-NodeId SyntaxTree::firstChild(NodeId id) const { return nodes_[id].after > id + 1 ? id + 1 : kNoNode; }
+NodeId SyntaxTree::firstChild(NodeId id) const {
+    return nodes_[id].after > id + 1 ? id + 1 : kNoNode;
+}
 
 NodeId SyntaxTree::nextSibling(NodeId parent, NodeId child) const {
     const NodeId next = nodes_[child].after;
@@ -271,7 +271,8 @@ ObjectIdentity SyntaxTree::identity(NodeId object) const {
         identity.kind = child;
         child = nextSibling(object, child);
     }
-    for (; child != kNoNode && nodes_[child].kind == NodeKind::kString; child = nextSibling(object, child)) {
+    for (; child != kNoNode && nodes_[child].kind == NodeKind::kString;
+         child = nextSibling(object, child)) {
         identity.names.push_back(child);
     }
     if (child != kNoNode && nodes_[child].kind == NodeKind::kReference) identity.tag = child;

@@ -75,7 +75,9 @@ public:
     const std::vector<Node>& nodes() const { return nodes_; }
     const Node& node(NodeId id) const { return nodes_[id]; }
     NodeId root() const { return 0; }
-    std::string_view bytes(NodeId id) const { return std::string_view(text_).substr(nodes_[id].begin, nodes_[id].end - nodes_[id].begin); }
+    std::string_view bytes(NodeId id) const {
+        return std::string_view(text_).substr(nodes_[id].begin, nodes_[id].end - nodes_[id].begin);
+    }
 
     // kNoNode where there is none.
     NodeId firstChild(NodeId id) const;

@@ -21,7 +21,8 @@ struct Actions {
     ModelActions actions{design, diagnostics, 10};
 };
 
-inline std::string unexpected(int location, const std::string& expected, const std::string& actual) {
+inline std::string unexpected(int location, const std::string& expected,
+                              const std::string& actual) {
     return "*** [1] ERROR: Unexpected object type (near Tarvo line 0)\n"
            "*** Occurred in tarvord3 at line #" +
            std::to_string(location) + " :  Expected a \"" + expected + "\", got a \"" + actual +

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "actions_support.h"
 #include "builder/access_dispatch.h"
 #include "builder/model_actions.h"
 #include "builder/relationship_checks.h"
@@ -21,7 +22,6 @@
 #include "model/relationship_kinds.h"
 #include "model/role.h"
 #include "reader/reader_diagnostics.h"
-#include "actions_support.h"
 
 namespace kelvane {
 namespace {
@@ -85,8 +85,7 @@ TEST(MemberActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {
     auto cls = [] { return std::make_unique<Class>(String("Loan")); };
     auto has = [] { return std::make_unique<HasRel>(); };
     const Case cases[] = {
-        {"attribute in a category", category,
-         [](ModelActions& a) { a.classAttributeBegin("due"); },
+        {"attribute in a category", category, [](ModelActions& a) { a.classAttributeBegin("due"); },
          unexpected(570, "Role", "Category")},
         {"containment of an operation", operation,
          [](ModelActions& a) { a.classAttributeContainment("By Value"); },
@@ -120,8 +119,7 @@ TEST(MemberActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {
         {"cardinality of the association kind on a has relationship", has,
          [](ModelActions& a) { a.associationRelationshipClientCardinality("1"); },
          unexpected(1485, "Association", "Has-a Rel")},
-        {"association in an operation", operation,
-         [](ModelActions& a) { a.associationBegin("a"); },
+        {"association in an operation", operation, [](ModelActions& a) { a.associationBegin("a"); },
          unexpected(1243, "Category", "Operation")},
         {"role in a category", category, [](ModelActions& a) { a.roleBegin("r"); },
          unexpected(1322, "Association", "Category")},

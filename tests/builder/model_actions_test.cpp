@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "actions_support.h"
 #include "builder/access_dispatch.h"
 #include "builder/model_actions.h"
 #include "model/association.h"
@@ -18,7 +19,6 @@
 #include "model/operation.h"
 #include "model/relationship_kinds.h"
 #include "reader/reader_diagnostics.h"
-#include "actions_support.h"
 
 namespace kelvane {
 namespace {
@@ -103,8 +103,7 @@ TEST(ModelActions, AnElementOfTheWrongKindStopsTheActionAtItsLocation) {
          unexpected(500, "Class", "Category")},
         {"module of a category", category, [](ModelActions& a) { a.classModule("loans.hh"); },
          unexpected(536, "Class", "Category")},
-        {"kind code beyond the use case", category,
-         [](ModelActions& a) { a.classBegin("Fee", 8); },
+        {"kind code beyond the use case", category, [](ModelActions& a) { a.classBegin("Fee", 8); },
          "*** [1] ERROR: in Tarvo file near line 0\n*** Invalid class type\n"
          "*** Cannot continue - aborting parse...\n"},
     };

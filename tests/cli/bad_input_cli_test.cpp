@@ -25,7 +25,8 @@ using test::kInputFailed;
 using test::kUsage;
 
 std::string orderModel() {
-    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/order_reference.tarvo", std::ios::binary);
+    std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/order_reference.tarvo",
+                     std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -63,7 +64,8 @@ const std::string kTwoViews =
 
 std::string cannotOpenUnit(const std::string& path) {
     return "*** [1] ERROR: in Tarvo file near line " + std::to_string(kUnitModelLines) +
-           "\n*** Could not open file : \"" + path + "\"\n*** Cannot continue - aborting parse...\n";
+           "\n*** Could not open file : \"" + path +
+           "\"\n*** Cannot continue - aborting parse...\n";
 }
 
 // Windows takes command lines of at most 32,767 characters.
@@ -85,31 +87,55 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
     const std::string selfNotices =
         "[Unit: loans.unit]\n[Unit: self_unit.tarvo]\n[Unit: loans.unit]\n";
     const BadCase cases[] = {
-        {"input model is a folder", {"folder", "model.tarvo"}, 2,
-         "[Error] *** Error: cannot open input file 'folder'\n", ""},
-        {"reference model is a folder", {"model.tarvo", "folder"}, 2,
-         "[Error] *** Error: cannot open input file 'folder'\n", ""},
-        {"input model does not exist", {"absent.tarvo", "model.tarvo"}, 2,
-         "[Error] *** Error: cannot open input file 'absent.tarvo'\n", ""},
+        {"input model is a folder",
+         {"folder", "model.tarvo"},
+         2,
+         "[Error] *** Error: cannot open input file 'folder'\n",
+         ""},
+        {"reference model is a folder",
+         {"model.tarvo", "folder"},
+         2,
+         "[Error] *** Error: cannot open input file 'folder'\n",
+         ""},
+        {"input model does not exist",
+         {"absent.tarvo", "model.tarvo"},
+         2,
+         "[Error] *** Error: cannot open input file 'absent.tarvo'\n",
+         ""},
         // No one, root included, reads a file below a regular file.
-        {"input model below a regular file", {"model.tarvo/x.tarvo", "model.tarvo"}, 2,
-         "[Error] *** Error: cannot open input file 'model.tarvo/x.tarvo'\n", ""},
-        {"unit file does not exist", {"-d", "absent_unit.tarvo", "model.tarvo"}, 2,
-         cannotOpenUnit("absent.unit") + kInputFailed + kFinished, readingUnits},
-        {"unit file below a regular file", {"-d", "file_unit.tarvo", "model.tarvo"}, 2,
+        {"input model below a regular file",
+         {"model.tarvo/x.tarvo", "model.tarvo"},
+         2,
+         "[Error] *** Error: cannot open input file 'model.tarvo/x.tarvo'\n",
+         ""},
+        {"unit file does not exist",
+         {"-d", "absent_unit.tarvo", "model.tarvo"},
+         2,
+         cannotOpenUnit("absent.unit") + kInputFailed + kFinished,
+         readingUnits},
+        {"unit file below a regular file",
+         {"-d", "file_unit.tarvo", "model.tarvo"},
+         2,
          cannotOpenUnit("model.tarvo/x.unit") + kInputFailed + kFinished,
          "Reading \"file_unit.tarvo\" ...\n"},
-        {"unit file is a folder", {"-d", "folder_unit.tarvo", "model.tarvo"}, 2,
-         cannotOpenUnit("folder") + kInputFailed + kFinished, "Reading \"folder_unit.tarvo\" ...\n"},
+        {"unit file is a folder",
+         {"-d", "folder_unit.tarvo", "model.tarvo"},
+         2,
+         cannotOpenUnit("folder") + kInputFailed + kFinished,
+         "Reading \"folder_unit.tarvo\" ...\n"},
         // Each unit is read once per model, so the loading ends.
-        {"unit naming its own file and the main file", {"-d", "self_unit.tarvo", "self_copy.tarvo"}, 1,
+        {"unit naming its own file and the main file",
+         {"-d", "self_unit.tarvo", "self_copy.tarvo"},
+         1,
          selfNotices + selfNotices + kFinished,
          "Reading \"self_unit.tarvo\" ...\n"
          "Reading \"self_copy.tarvo\" (reference model) ...\n"
          "Comparing model 'self_unit.tarvo' to reference model 'self_copy.tarvo'...\n"
          "Models are identical\n"
          "Done.\n"},
-        {"more numbered views than the dictionary holds", {"-z1", "views.tarvo", "model.tarvo"}, 2,
+        {"more numbered views than the dictionary holds",
+         {"-z1", "views.tarvo", "model.tarvo"},
+         2,
          "*** [1] ERROR: in Tarvo file near line 7\n"
          "*** Too many numbered views for the dictionary - raise its size with option -z : \"1\"\n"
          "*** Cannot continue - aborting parse...\n" +
@@ -117,29 +143,43 @@ TEST(BadInputCli, ModelFilesUnitFilesAndOptionTexts) {
          "Reading \"views.tarvo\" ...\n"},
         // A repeated number takes an entry of its own.
         {"seven numbers and one repeat overflow a dictionary of seven",
-         {"-z7", "repeated_views.tarvo", "model.tarvo"}, 2,
+         {"-z7", "repeated_views.tarvo", "model.tarvo"},
+         2,
          "*** [1] ERROR: in Tarvo file near line 16\n"
          "*** Too many numbered views for the dictionary - raise its size with option -z : \"7\"\n"
          "*** Cannot continue - aborting parse...\n" +
              kInputFailed + kFinished,
          "Reading \"repeated_views.tarvo\" ...\n"},
-        {"report name of 100,000 characters", {"-o", kLong, "model.tarvo", "model.tarvo"}, 2,
-         "[Error] *** Error: cannot create output file'" + kLong + "'\n", std::nullopt},
-        {"path mapping of 100,000 characters", {"-d", "-p", "LONG=" + kLong, "long_unit.tarvo", "model.tarvo"},
-         2, cannotOpenUnit(kLong + "/loans.unit") + kInputFailed + kFinished,
+        {"report name of 100,000 characters",
+         {"-o", kLong, "model.tarvo", "model.tarvo"},
+         2,
+         "[Error] *** Error: cannot create output file'" + kLong + "'\n",
+         std::nullopt},
+        {"path mapping of 100,000 characters",
+         {"-d", "-p", "LONG=" + kLong, "long_unit.tarvo", "model.tarvo"},
+         2,
+         cannotOpenUnit(kLong + "/loans.unit") + kInputFailed + kFinished,
          "Reading \"long_unit.tarvo\" ...\n"},
-        {"report scope of 100,000 characters", {"-s" + kLong, "model.tarvo", "model.tarvo"}, 2,
-         "[Error] *** Error: unrecognized -s switch\n[Usage] " + kUsage + "\n", std::nullopt},
+        {"report scope of 100,000 characters",
+         {"-s" + kLong, "model.tarvo", "model.tarvo"},
+         2,
+         "[Error] *** Error: unrecognized -s switch\n[Usage] " + kUsage + "\n",
+         std::nullopt},
         // The size is capped at the largest 32-bit number, and the run goes on.
-        {"dictionary size of 100,000 digits", {"-z" + kLongDigits, "views.tarvo", "views.tarvo"}, 1,
+        {"dictionary size of 100,000 digits",
+         {"-z" + kLongDigits, "views.tarvo", "views.tarvo"},
+         1,
          kFinished,
          "Reading \"views.tarvo\" ...\n"
          "Reading \"views.tarvo\" (reference model) ...\n"
          "Comparing model 'views.tarvo' to reference model 'views.tarvo'...\n"
          "Models are identical\n"
          "Done.\n"},
-        {"model file name of 100,000 characters", {kLong, "model.tarvo"}, 2,
-         "[Error] *** Error: cannot open input file '" + kLong + "'\n", ""},
+        {"model file name of 100,000 characters",
+         {kLong, "model.tarvo"},
+         2,
+         "[Error] *** Error: cannot open input file '" + kLong + "'\n",
+         ""},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -180,17 +220,18 @@ TEST(BadInputCli, UnitPathsThatBlockOrNeverEndCannotBeOpened) {
         std::string setup;
     };
     const std::vector<Case> cases =
-        kWindowsPrograms ? std::vector<Case>{{"null device", "NUL", ""}, {"console", "CON", ""}}
-                         : std::vector<Case>{
-                               {"FIFO nobody writes", "fifo", "mkfifo fifo"},
-                               {"endless device", "/dev/zero", ""},
-                               // The run itself holds the writing end, so no end of file ever comes.
-                               {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
-                               // A regular file of size 0 that gives 256 GiB; the limit stops a
-                               // run that would hold them before it takes the machine's memory.
-                               {"pseudo-file larger than its size", "/proc/self/pagemap",
-                                kSanitized ? "" : "ulimit -v 2000000"},
-                           };
+        kWindowsPrograms
+            ? std::vector<Case>{{"null device", "NUL", ""}, {"console", "CON", ""}}
+            : std::vector<Case>{
+                  {"FIFO nobody writes", "fifo", "mkfifo fifo"},
+                  {"endless device", "/dev/zero", ""},
+                  // The run itself holds the writing end, so no end of file ever comes.
+                  {"pipe open in the run", "/dev/fd/3", "mkfifo pipe && exec 3<>pipe"},
+                  // A regular file of size 0 that gives 256 GiB; the limit stops a
+                  // run that would hold them before it takes the machine's memory.
+                  {"pseudo-file larger than its size", "/proc/self/pagemap",
+                   kSanitized ? "" : "ulimit -v 2000000"},
+              };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Sandbox box;
@@ -210,8 +251,8 @@ std::string sharedUnitModel(int categories) {
     std::string list;
     for (int i = 0; i < categories; ++i) {
         const std::string number = std::to_string(i);
-        list += "            (object Class_Category \"U" + std::string(3 - number.size(), '0') + number +
-                "\" is_unit TRUE file_name \"shared.unit\")\n";
+        list += "            (object Class_Category \"U" + std::string(3 - number.size(), '0') +
+                number + "\" is_unit TRUE file_name \"shared.unit\")\n";
     }
     return "(object Tarvo version 40)\n"
            "(object Design \"Library\"\n"
@@ -224,12 +265,13 @@ TEST(BadInputCli, AUnitFileNamedBySeveralCategoriesIsReadForEach) {
     Sandbox box;
     box.write("input.tarvo", sharedUnitModel(3));
     box.write("reference.tarvo", sharedUnitModel(1));
-    box.write("shared.unit",
-              "(object Tarvo version 40)\n"
-              "(object Class_Category \"U000\"\n"
-              "    logical_models (list unit_reference_list\n"
-              "        (object Class \"Loan\")\n"
-              "        (object Class_Category \"U002\" is_unit TRUE file_name \"shared.unit\")))\n");
+    box.write(
+        "shared.unit",
+        "(object Tarvo version 40)\n"
+        "(object Class_Category \"U000\"\n"
+        "    logical_models (list unit_reference_list\n"
+        "        (object Class \"Loan\")\n"
+        "        (object Class_Category \"U002\" is_unit TRUE file_name \"shared.unit\")))\n");
     const RunResult r = box.run({"-d", "input.tarvo", "reference.tarvo"});
     EXPECT_EQ(r.status, 0);
     // Three reads for the input model; two for the reference, whose U000
@@ -248,7 +290,8 @@ TEST(BadInputCli, AUnitFileNamedBySeveralCategoriesIsReadForEach) {
 TEST(BadInputCli, AUnitFileNamedByTooManyCategoriesEndsTheRead) {
     constexpr std::uint64_t kCost = std::uint64_t{1} << 20;
     const std::uint64_t allowed = UnitTexts::kRepeatFactor + UnitTexts::kAllowance / kCost;
-    std::string unit = "(object Tarvo version 40)\n(object Class_Category \"Shared\" documentation \"";
+    std::string unit =
+        "(object Tarvo version 40)\n(object Class_Category \"Shared\" documentation \"";
     const std::string end = "\")\n";
     unit += std::string(kCost - UnitTexts::kSetUpBytes - unit.size() - end.size(), 'x') + end;
     Sandbox box;

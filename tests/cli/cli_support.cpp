@@ -58,9 +58,14 @@ std::string exampleModel(const std::string& name) {
 
 std::string differencesReport(const std::string& lines, const std::string& input,
                               const std::string& reference) {
-    return "Reading \"" + input + "\" ...\n"
-           "Reading \"" + reference + "\" (reference model) ...\n"
-           "Comparing model '" + input + "' to reference model '" + reference + "'...\n"
+    return "Reading \"" + input +
+           "\" ...\n"
+           "Reading \"" +
+           reference +
+           "\" (reference model) ...\n"
+           "Comparing model '" +
+           input + "' to reference model '" + reference +
+           "'...\n"
            "There are differences - outputing results...\n" +
            lines + "\nDone.\n";
 }
@@ -79,9 +84,13 @@ void Sandbox::write(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
 }
 
-std::string Sandbox::read(const std::string& name) const { return posixLines(readBytes(name), false); }
+std::string Sandbox::read(const std::string& name) const {
+    return posixLines(readBytes(name), false);
+}
 
-std::string Sandbox::readBytes(const std::string& name) const { return readWhole((dir_ / name).string()); }
+std::string Sandbox::readBytes(const std::string& name) const {
+    return readWhole((dir_ / name).string());
+}
 
 bool Sandbox::exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 

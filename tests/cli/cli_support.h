@@ -39,10 +39,12 @@ inline constexpr bool kSanitized = false;
 #endif
 
 // Leaves out a test that runs the programs under `ulimit -v`.
-#define KELVANE_SKIP_FOR_MEMORY_LIMITS()                                                          \
-    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("ulimit -v would limit Wine, which reserves more than the " \
-                                      "limit itself");                                            \
-    if (::kelvane::cli::kSanitized) GTEST_SKIP() << "the sanitizers cannot run under an address-space limit"
+#define KELVANE_SKIP_FOR_MEMORY_LIMITS()                            \
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(                              \
+        "ulimit -v would limit Wine, which reserves more than the " \
+        "limit itself");                                            \
+    if (::kelvane::cli::kSanitized)                                 \
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit"
 
 struct RunResult {
     int status = -1;
@@ -73,9 +75,9 @@ public:
     std::string readBytes(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Runs kelvane. What a Windows build prints must end its lines with CR LF:
-    // a bare LF comes back marked "[LF without CR]". Arguments are passed as they are, each quoted for the shell.
-    // `setup`, when given, are shell commands run first in the same shell
-    // (limits, traps).
+    // a bare LF comes back marked "[LF without CR]". Arguments are passed as they are, each quoted
+    // for the shell. `setup`, when given, are shell commands run first in the same shell (limits,
+    // traps).
     RunResult run(const std::vector<std::string>& args, const std::string& setup = "") const;
     // Runs another program the same way.
     RunResult runProgram(const std::string& program, const std::vector<std::string>& args,

@@ -43,10 +43,11 @@ TEST(ClosedDescriptorCli, NothingMeantForAClosedStreamReachesAFile) {
         Sandbox box;
         box.write("input.tarvo", cliFixture("order_input.tarvo"));
         box.write("truncated.tarvo", cliFixture("truncated.tarvo"));
-        const RunResult r = box.runProgram(
-            "/bin/sh",
-            {"-c", "\"$0\" " + c.options + " input.tarvo truncated.tarvo " + c.closing + "; echo $? >status",
-             KELVANE_BINARY});
+        const RunResult r =
+            box.runProgram("/bin/sh", {"-c",
+                                       "\"$0\" " + c.options + " input.tarvo truncated.tarvo " +
+                                           c.closing + "; echo $? >status",
+                                       KELVANE_BINARY});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(box.read("status"), "2\n");
         EXPECT_EQ(box.read("Kelvane.out"), report);
@@ -104,7 +105,8 @@ TEST(ClosedDescriptorCli, DiffFailsWhenWhatItPrintsHasNowhereToGo) {
         box.write("new.tarvo", cliFixture("order_input.tarvo"));
         box.write("truncated.tarvo", cliFixture("truncated.tarvo"));
         const RunResult r = box.runProgram(
-            "/bin/sh", {"-c", "\"$0\" " + c.options + " " + c.output + "; echo $? >status", KELVANE_DIFF_BINARY});
+            "/bin/sh", {"-c", "\"$0\" " + c.options + " " + c.output + "; echo $? >status",
+                        KELVANE_DIFF_BINARY});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(box.read("status"), std::to_string(c.status) + "\n");
         EXPECT_EQ(r.out, "");

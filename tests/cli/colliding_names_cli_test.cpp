@@ -30,9 +30,11 @@ std::string model(const std::vector<std::string>& names, bool input) {
         text += "            (object Class \"" + names[i] + "\"";
         if (input && i == 7) text += "\n                documentation \"revised\"";
         if (i < kClasses / 2) {
-            text += "\n                superclasses (list inheritance_relationship_list\n"
-                    "                    (object Inheritance_Relationship\n"
-                    "                        supplier \"" + names[i + kClasses / 2] + "\"))";
+            text +=
+                "\n                superclasses (list inheritance_relationship_list\n"
+                "                    (object Inheritance_Relationship\n"
+                "                        supplier \"" +
+                names[i + kClasses / 2] + "\"))";
         }
         text += ")\n";
     }
@@ -52,9 +54,15 @@ TEST(CollidingNamesCli, ModelsOfNamesWithOneElfHashReadAndCompare) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(box.read("Kelvane.out"),
               differencesReport("Category \"<Root>\" (Public) Modified\n"
-                                "   Class \"" + names[5] + "\" (Public) Deleted\n"
-                                "   Class \"" + names[kClasses] + "\" (Public) Added\n"
-                                "   Class \"" + names[7] + "\" (Public) Modified\n"
+                                "   Class \"" +
+                                names[5] +
+                                "\" (Public) Deleted\n"
+                                "   Class \"" +
+                                names[kClasses] +
+                                "\" (Public) Added\n"
+                                "   Class \"" +
+                                names[7] +
+                                "\" (Public) Modified\n"
                                 "      Attribute <Documentation> changed\n"));
 }
 

@@ -30,7 +30,8 @@ std::string chainUnit(int depth, const std::string& leaf) {
     std::ostringstream unit;
     unit << "(object Tarvo version 40)\n";
     for (int level = 0; level < depth; ++level) {
-        unit << "(object Class_Category \"C" << level << "\" logical_models (list unit_reference_list";
+        unit << "(object Class_Category \"C" << level
+             << "\" logical_models (list unit_reference_list";
         if (level + 1 < depth) unit << " (object Class_Category \"C" << level + 1 << "\")";
         if (level + 1 == depth) unit << leaf;
         unit << "))\n";
@@ -50,8 +51,8 @@ RunResult compareChains(const Sandbox& box, const Chain& input, const Chain& ref
     std::filesystem::create_directories(box.dir() / "old");
     box.write("new/chain.unit", chainUnit(input.depth, input.leaf));
     box.write("old/chain.unit", chainUnit(reference.depth, reference.leaf));
-    return box.run({"-B", "-d", "-p", "SIDE=new", "-r", "SIDE=old", "-o", "report.txt",
-                    "new.tarvo", "old.tarvo"});
+    return box.run({"-B", "-d", "-p", "SIDE=new", "-r", "SIDE=old", "-o", "report.txt", "new.tarvo",
+                    "old.tarvo"});
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -60,7 +61,6 @@ std::vector<std::string> lines(const std::string& text) {
     for (std::string line; std::getline(in, line);) result.push_back(line);
     return result;
 }
-
 
 // The line of a category at `level` of the chain (C0 right below the root).
 std::string categoryLine(int level, const std::string& verb) {

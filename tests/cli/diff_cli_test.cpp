@@ -16,7 +16,8 @@
 namespace kelvane::cli {
 namespace {
 
-RunResult diff(const Sandbox& box, const std::vector<std::string>& args, const std::string& setup = "") {
+RunResult diff(const Sandbox& box, const std::vector<std::string>& args,
+               const std::string& setup = "") {
     return box.runProgram(KELVANE_DIFF_BINARY, args, setup);
 }
 
@@ -47,22 +48,46 @@ TEST(DiffCli, ExitStatusesAndStreamsFollowDiff) {
         std::string err;
     };
     const Case cases[] = {
-        {"different", {"old.tarvo", "new.tarvo"}, 1, "kelvane-diff old.tarvo new.tarvo\n" + kOrderBody, ""},
-        {"identical", {"old.tarvo", "old.tarvo"}, 0, "kelvane-diff old.tarvo old.tarvo\nModels are identical\n", ""},
+        {"different",
+         {"old.tarvo", "new.tarvo"},
+         1,
+         "kelvane-diff old.tarvo new.tarvo\n" + kOrderBody,
+         ""},
+        {"identical",
+         {"old.tarvo", "old.tarvo"},
+         0,
+         "kelvane-diff old.tarvo old.tarvo\nModels are identical\n",
+         ""},
         {"quiet, different", {"-q", "old.tarvo", "new.tarvo"}, 1, "", ""},
         {"quiet, identical", {"--quiet", "new.tarvo", "new.tarvo"}, 0, "", ""},
-        {"missing file", {"old.tarvo", "missing.tarvo"}, 2, "",
+        {"missing file",
+         {"old.tarvo", "missing.tarvo"},
+         2,
+         "",
          "kelvane-diff: cannot open model file 'missing.tarvo'\n"},
         {"a folder", {".", "new.tarvo"}, 2, "", "kelvane-diff: cannot open model file '.'\n"},
-        {"unreadable new model", {"old.tarvo", "truncated.tarvo"}, 2, "",
+        {"unreadable new model",
+         {"old.tarvo", "truncated.tarvo"},
+         2,
+         "",
          "truncated.tarvo: Parser cannot continue: Syntax error near line #4\n"
          "kelvane-diff: cannot read model 'truncated.tarvo'\n"},
-        {"unreadable old model, quiet", {"-q", "truncated.tarvo", "new.tarvo"}, 2, "",
+        {"unreadable old model, quiet",
+         {"-q", "truncated.tarvo", "new.tarvo"},
+         2,
+         "",
          "truncated.tarvo: Parser cannot continue: Syntax error near line #4\n"
          "kelvane-diff: cannot read model 'truncated.tarvo'\n"},
-        {"unknown option", {"--frobnicate", "old.tarvo", "new.tarvo"}, 2, "",
+        {"unknown option",
+         {"--frobnicate", "old.tarvo", "new.tarvo"},
+         2,
+         "",
          "kelvane-diff: unrecognized option '--frobnicate'\n" + kTryHelp},
-        {"one operand", {"old.tarvo"}, 2, "", "kelvane-diff: missing operand after 'old.tarvo'\n" + kTryHelp},
+        {"one operand",
+         {"old.tarvo"},
+         2,
+         "",
+         "kelvane-diff: missing operand after 'old.tarvo'\n" + kTryHelp},
         {"version", {"--version"}, 0, "kelvane-diff " + std::string(identity::kVersion) + "\n", ""},
     };
     for (const Case& c : cases) {
@@ -94,7 +119,8 @@ TEST(DiffCli, TextIsKelvanesReportUnderOneHeader) {
         SCOPED_TRACE(scope);
         // kelvane's -n is skipping diagrams, which leaves the default scope.
         std::vector<std::string> diffArgs{scope, "v1.tarvo", "v2.tarvo"};
-        std::vector<std::string> kelvaneArgs{kelvaneOption, "-o", "report.txt", "v2.tarvo", "v1.tarvo"};
+        std::vector<std::string> kelvaneArgs{kelvaneOption, "-o", "report.txt", "v2.tarvo",
+                                             "v1.tarvo"};
         if (std::string(kelvaneOption) == "-n") {
             diffArgs.insert(diffArgs.begin(), "--skip-diagrams");
         }
@@ -102,7 +128,8 @@ TEST(DiffCli, TextIsKelvanesReportUnderOneHeader) {
         const std::string report = box.read("report.txt");
         const std::string begin = "There are differences - outputing results...\n";
         const std::size_t from = report.find(begin) + begin.size();
-        const std::string body = report.substr(from, report.size() - from - std::string("\nDone.\n").size());
+        const std::string body =
+            report.substr(from, report.size() - from - std::string("\nDone.\n").size());
 
         const RunResult run = diff(box, diffArgs);
         EXPECT_EQ(run.status, 1);
@@ -147,8 +174,8 @@ TEST(DiffCli, ReaderMessagesGoToStandardErrorByFile) {
     // Units: the notice of each unit read with -v, or the unit that cannot be opened.
     for (const char* unit : {"acquisitions.unit", "shelves.unit", "suppliers.unit"})
         box.write(unit, testData(std::string("read/units/") + unit));
-    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.", "--new-path-map", "UNITS=.",
-                                         "library.tarvo", "library.tarvo"};
+    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.", "--new-path-map",
+                                         "UNITS=.", "library.tarvo",          "library.tarvo"};
     std::string notices;
     for (const char* unit : {"acquisitions.unit", "suppliers.unit", "shelves.unit", "loans.unit"})
         notices += "library.tarvo: [Unit: ./" + std::string(unit) + "]\n";
@@ -177,7 +204,8 @@ TEST(DiffCli, ReaderMessagesGoToStandardErrorByFile) {
         EXPECT_EQ(read.out, run.out);
         EXPECT_EQ(read.err, run.err);
     }
-    const RunResult unmapped = diff(box, {"--units", "--old-path-map=UNITS=.", "library.tarvo", "library.tarvo"});
+    const RunResult unmapped =
+        diff(box, {"--units", "--old-path-map=UNITS=.", "library.tarvo", "library.tarvo"});
     EXPECT_EQ(unmapped.status, 2);
     EXPECT_EQ(unmapped.err,
               "library.tarvo: *** [1] ERROR: in Tarvo file near line 30\n"
@@ -196,8 +224,10 @@ TEST(DiffCli, EachMessageNamesTheFileItComesFrom) {
         "(object Design \"Library\"\n"
         "    root_category (object Class_Category \"Logical View\"\n"
         "        logical_models (list unit_reference_list\n"
-        "            (object Class_Category \"Alpha\" is_unit TRUE file_name \"units/alpha.unit\")\n"
-        "            (object Class_Category \"Beta\" is_unit TRUE file_name \"units/beta.unit\"))))\n";
+        "            (object Class_Category \"Alpha\" is_unit TRUE file_name "
+        "\"units/alpha.unit\")\n"
+        "            (object Class_Category \"Beta\" is_unit TRUE file_name "
+        "\"units/beta.unit\"))))\n";
     const std::string alpha =
         "(object Tarvo version 40)\n"
         "(object Class_Category \"Alpha\"\n"
@@ -221,15 +251,28 @@ TEST(DiffCli, EachMessageNamesTheFileItComesFrom) {
         std::vector<std::string> options;
         std::string messages;
     } cases[] = {
-        {"a syntax error in the second unit", plainAlpha, beta, {},
+        {"a syntax error in the second unit",
+         plainAlpha,
+         beta,
+         {},
          "units/beta.unit: Parser cannot continue: Syntax error near line #7\n"},
-        {"the same with the notices, which are the model's", plainAlpha, beta, {"-v"},
+        {"the same with the notices, which are the model's",
+         plainAlpha,
+         beta,
+         {"-v"},
          "units.tarvo: [Unit: units/alpha.unit]\nunits.tarvo: [Unit: units/beta.unit]\n"
          "units/beta.unit: Parser cannot continue: Syntax error near line #7\n"},
-        {"a fatal diagnostic in a unit", "(object Tarvo version 41)\n", beta, {},
+        {"a fatal diagnostic in a unit",
+         "(object Tarvo version 41)\n",
+         beta,
+         {},
          aboutAlpha + "*** [1] ERROR: in Tarvo file near line 0\n" + aboutAlpha +
-             "*** Unsupported version of Tarvo\n" + aboutAlpha + "*** Cannot continue - aborting parse...\n"},
-        {"a nested unit that cannot be opened", alpha, beta, {},
+             "*** Unsupported version of Tarvo\n" + aboutAlpha +
+             "*** Cannot continue - aborting parse...\n"},
+        {"a nested unit that cannot be opened",
+         alpha,
+         beta,
+         {},
          aboutAlpha + "*** [1] ERROR: in Tarvo file near line 4\n" + aboutAlpha +
              "*** Could not open file : \"units/gone.unit\"\n" + aboutAlpha +
              "*** Cannot continue - aborting parse...\n"},
@@ -263,26 +306,31 @@ TEST(DiffCli, TheHeaderCountsUnitsLeftUnread) {
         box.write(unit, testData(std::string("read/units/") + unit));
     const RunResult identical = diff(box, {"library.tarvo", "library.tarvo"});
     EXPECT_EQ(identical.status, 0);
-    EXPECT_EQ(identical.out,
-              "kelvane-diff library.tarvo library.tarvo (unit categories not read: 4 in library.tarvo, "
-              "4 in library.tarvo; --units reads them)\n"
-              "Models are identical\n");
+    EXPECT_EQ(
+        identical.out,
+        "kelvane-diff library.tarvo library.tarvo (unit categories not read: 4 in library.tarvo, "
+        "4 in library.tarvo; --units reads them)\n"
+        "Models are identical\n");
     // The unit inside the plain category Reports is not read with --units
     // either, and still counts.
-    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.", "--new-path-map=UNITS=."};
+    const std::vector<std::string> units{"--units", "--old-path-map=UNITS=.",
+                                         "--new-path-map=UNITS=."};
     std::vector<std::string> args = units;
     args.insert(args.end(), {"plain.tarvo", "library.tarvo"});
     const RunResult loaded = diff(box, args);
     EXPECT_EQ(loaded.status, 1);
     EXPECT_EQ(loaded.out.substr(0, loaded.out.find('\n')),
-              "kelvane-diff plain.tarvo library.tarvo (unit categories not read: 0 in plain.tarvo, 1 in library.tarvo; "
+              "kelvane-diff plain.tarvo library.tarvo (unit categories not read: 0 in plain.tarvo, "
+              "1 in library.tarvo; "
               "--units does not reach them)");
     const struct {
         std::vector<std::string> options;
         const char* members;
     } jsonRuns[] = {
-        {{}, R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":4})"},
-        {units, R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":1})"},
+        {{},
+         R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":4})"},
+        {units,
+         R"("old":{"path":"plain.tarvo","unreadUnits":0},"new":{"path":"library.tarvo","unreadUnits":1})"},
     };
     for (const auto& run : jsonRuns) {
         std::vector<std::string> jsonArgs = run.options;
@@ -358,12 +406,14 @@ TEST(DiffCli, ColourOnATerminalOrOnRequest) {
 
     // On a terminal (script gives the run one; it ends lines with CR LF).
     const auto onTerminal = [&](const std::string& setup, const std::string& colour) {
-        const std::string command = std::string(KELVANE_DIFF_BINARY) + " " + colour + " old.tarvo new.tarvo";
+        const std::string command =
+            std::string(KELVANE_DIFF_BINARY) + " " + colour + " old.tarvo new.tarvo";
         std::string out = box.runProgram("script", {"-qec", command, "/dev/null"}, setup).out;
         for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;) out.erase(at, 1);
         // Wine's console hides the cursor while a Windows program runs.
         for (const std::string wine : {"\x1b[?25l", "\x1b[?25h"}) {
-            for (std::size_t at; (at = out.find(wine)) != std::string::npos;) out.erase(at, wine.size());
+            for (std::size_t at; (at = out.find(wine)) != std::string::npos;)
+                out.erase(at, wine.size());
         }
         return out;
     };
@@ -408,8 +458,14 @@ TEST(DiffCli, AModelBeyondTheDefaultCapacityNeedsNoOption) {
     GTEST_SKIP() << "the model generator is not built";
 #else
     Sandbox box;
-    ASSERT_EQ(box.runProgram(KELVANE_MODELGEN, {"--size", "1", "--shape", "many-views", "-o", "base.tarvo"}).status, 0);
-    ASSERT_EQ(box.runProgram(KELVANE_MODELGEN, {"--revise", "0.01", "--from", "base.tarvo", "-o", "revised.tarvo"}).status, 0);
+    ASSERT_EQ(box.runProgram(KELVANE_MODELGEN,
+                             {"--size", "1", "--shape", "many-views", "-o", "base.tarvo"})
+                  .status,
+              0);
+    ASSERT_EQ(box.runProgram(KELVANE_MODELGEN,
+                             {"--revise", "0.01", "--from", "base.tarvo", "-o", "revised.tarvo"})
+                  .status,
+              0);
     ASSERT_EQ(box.run({"-B", "base.tarvo", "base.tarvo"}).status, 2);
     const RunResult run = diff(box, {"-q", "base.tarvo", "revised.tarvo"});
     EXPECT_EQ(run.status, 1);

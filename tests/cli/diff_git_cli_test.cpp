@@ -21,12 +21,14 @@ public:
         git({"init", "-q", "-b", "main"});
         git({"config", "user.name", "Test"});
         git({"config", "user.email", "test@example.com"});
-        git({"config", "diff.kelvane.command", std::string(KELVANE_DIFF_BINARY) + " " + options + "--git"});
+        git({"config", "diff.kelvane.command",
+             std::string(KELVANE_DIFF_BINARY) + " " + options + "--git"});
         write(".gitattributes", "*.tarvo diff=kelvane\n");
     }
 
     RunResult git(const std::vector<std::string>& args) const {
-        const std::string setup = "export HOME=\"$PWD\" GIT_CONFIG_NOSYSTEM=1 GIT_PAGER=cat LC_ALL=C";
+        const std::string setup =
+            "export HOME=\"$PWD\" GIT_CONFIG_NOSYSTEM=1 GIT_PAGER=cat LC_ALL=C";
         return runProgram("git", args, setup);
     }
     void commit(const std::string& message) const {
@@ -102,16 +104,18 @@ TEST(DiffGitCli, ReportsOfChangeRenameAndDeletion) {
               "index HASH..HASH\n"
               "Category \"<Root>\" (Public) Modified\n"
               "   Class \"Order\" (Public) Deleted\n"
-              "== rename\n\n" + rename +
-              "== change\n\n"
-              "diff --kelvane a/model.tarvo b/model.tarvo\nindex HASH..HASH 100644\n" + kChange +
-              "== first\n\n"
-              "diff --kelvane a/model.tarvo b/model.tarvo\n"
-              "new file mode 100644\n"
-              "index HASH..HASH\n"
-              "Category \"<Root>\" (Public) Modified\n"
-              "   Class \"Invoice\" (Public) Added\n"
-              "   Class \"Order\" (Public) Added\n");
+              "== rename\n\n" +
+                  rename +
+                  "== change\n\n"
+                  "diff --kelvane a/model.tarvo b/model.tarvo\nindex HASH..HASH 100644\n" +
+                  kChange +
+                  "== first\n\n"
+                  "diff --kelvane a/model.tarvo b/model.tarvo\n"
+                  "new file mode 100644\n"
+                  "index HASH..HASH\n"
+                  "Category \"<Root>\" (Public) Modified\n"
+                  "   Class \"Invoice\" (Public) Added\n"
+                  "   Class \"Order\" (Public) Added\n");
 }
 
 // git passes the path as it is, after the options of the configured command.
@@ -126,7 +130,8 @@ TEST(DiffGitCli, APathThatLooksLikeAnOptionIsAPath) {
     EXPECT_EQ(worktree.status, 0) << worktree.err;
     std::string expected;
     for (const std::string& name : names)
-        expected += "diff --kelvane a/" + name + " b/" + name + "\nindex HASH..HASH 100644\n" + kChange;
+        expected +=
+            "diff --kelvane a/" + name + " b/" + name + "\nindex HASH..HASH 100644\n" + kChange;
     EXPECT_EQ(normalised(worktree.out), expected);
 }
 
@@ -153,9 +158,13 @@ TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
     // The unmerged path, then the next path.
     const RunResult staged = repo.git({"diff", "--cached", "HEAD~1"});
     EXPECT_EQ(staged.status, 0) << staged.err;
-    EXPECT_EQ(staged.out.rfind("diff --kelvane a/model.tarvo b/model.tarvo\n* Unmerged path model.tarvo\n", 0), 0u)
+    EXPECT_EQ(staged.out.rfind(
+                  "diff --kelvane a/model.tarvo b/model.tarvo\n* Unmerged path model.tarvo\n", 0),
+              0u)
         << staged.out;
-    EXPECT_NE(normalised(staged.out).find("diff --kelvane a/other.tarvo b/other.tarvo\nindex HASH..HASH 100644\n" + kChange),
+    EXPECT_NE(normalised(staged.out)
+                  .find("diff --kelvane a/other.tarvo b/other.tarvo\nindex HASH..HASH 100644\n" +
+                        kChange),
               std::string::npos)
         << staged.out;
 
@@ -163,9 +172,11 @@ TEST(DiffGitCli, AnUnmergedPathDoesNotStopGit) {
     // for the report, and git goes on.
     const RunResult worktree = repo.git({"diff", "HEAD"});
     EXPECT_EQ(worktree.status, 0) << worktree.err;
-    EXPECT_NE(worktree.out.find("b/model.tarvo: Parser cannot continue: Syntax error"), std::string::npos)
+    EXPECT_NE(worktree.out.find("b/model.tarvo: Parser cannot continue: Syntax error"),
+              std::string::npos)
         << worktree.out;
-    EXPECT_NE(worktree.out.find("kelvane-diff: cannot read model 'b/model.tarvo'\n"), std::string::npos);
+    EXPECT_NE(worktree.out.find("kelvane-diff: cannot read model 'b/model.tarvo'\n"),
+              std::string::npos);
 }
 
 // With JSON, each path is one document under the schema, one a line: a path
@@ -182,10 +193,12 @@ TEST(DiffGitCli, EveryPathIsAJsonDocument) {
         std::vector<std::string> documents;
     };
     const Case cases[] = {
-        {"unmerged, then a change", {"diff", "--cached", "HEAD~1"},
+        {"unmerged, then a change",
+         {"diff", "--cached", "HEAD~1"},
          {R"({"format":"kelvane-diff/1","old":{"path":"a/model.tarvo"},"new":{"path":"b/model.tarvo"},"unmerged":true})",
           R"({"format":"kelvane-diff/1","old":{"path":"a/other.tarvo","unreadUnits":0},"new":{"path":"b/other.tarvo","unreadUnits":0},"identical":false,"differences":[)"}},
-        {"conflict markers", {"diff", "HEAD", "--", "model.tarvo"},
+        {"conflict markers",
+         {"diff", "HEAD", "--", "model.tarvo"},
          {R"({"format":"kelvane-diff/1","old":{"path":"a/model.tarvo"},"new":{"path":"b/model.tarvo"},)"
           R"("error":"cannot read model 'b/model.tarvo'","messages":["b/model.tarvo: Parser cannot continue: Syntax error near line #)"}},
     };
@@ -194,13 +207,15 @@ TEST(DiffGitCli, EveryPathIsAJsonDocument) {
         const RunResult run = repo.git(c.args);
         EXPECT_EQ(run.status, 0) << run.err;
         std::vector<std::string> lines;
-        for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+        for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos;
+             at = end + 1)
             lines.push_back(run.out.substr(at, end - at));
         ASSERT_EQ(lines.size(), c.documents.size()) << run.out;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].rfind(c.documents[i], 0), 0u) << lines[i];
             repo.write("document.json", lines[i]);
-            const RunResult checked = repo.runProgram("/usr/bin/python3", {checker, schema, "document.json"});
+            const RunResult checked =
+                repo.runProgram("/usr/bin/python3", {checker, schema, "document.json"});
             if (checked.status == 77) GTEST_SKIP() << "python3-jsonschema is not installed";
             EXPECT_EQ(checked.status, 0) << checked.err;
         }

@@ -26,7 +26,8 @@ TEST(OptionsCli, HelpAndVersionEndWithStatusThree) {
     RunResult version = box.run({"-v"});
     EXPECT_EQ(version.status, 3);
     EXPECT_EQ(version.err, "[Program Version] " + kVersionText + "\n");
-    // The log is opened (and so created) on every run with arguments, but only batch mode writes to it.
+    // The log is opened (and so created) on every run with arguments, but only batch mode writes to
+    // it.
     EXPECT_TRUE(box.exists("kelvane.log"));
     EXPECT_EQ(box.read("kelvane.log"), "");
 }
@@ -42,7 +43,8 @@ TEST(OptionsCli, InvalidSwitchWithAndWithoutBatchMode) {
     RunResult logged = box.run({"-B", "-x", "a", "b"});
     EXPECT_EQ(logged.status, 2);
     EXPECT_EQ(logged.err, "");
-    EXPECT_EQ(box.read("kelvane.log"), "earlier run\n*** Error: invalid switch '-x'\n" + kUsage + "\n");
+    EXPECT_EQ(box.read("kelvane.log"),
+              "earlier run\n*** Error: invalid switch '-x'\n" + kUsage + "\n");
     EXPECT_FALSE(box.exists("Kelvane.out"));
 }
 

@@ -69,7 +69,8 @@ TEST(OutOfMemoryCli, AHoleInAUnitFileCostsNoMoreThanInTheModelFile) {
     KELVANE_SKIP_FOR_MEMORY_LIMITS();
     constexpr std::uintmax_t kHole = std::uintmax_t{1} << 30;
     Sandbox box;
-    const auto withHole = [&](const std::string& name, const std::string& head, const std::string& tail) {
+    const auto withHole = [&](const std::string& name, const std::string& head,
+                              const std::string& tail) {
         box.write(name, head);
         std::filesystem::resize_file(box.dir() / name, head.size() + kHole);
         std::ofstream(box.dir() / name, std::ios::binary | std::ios::app) << tail;
@@ -78,15 +79,19 @@ TEST(OutOfMemoryCli, AHoleInAUnitFileCostsNoMoreThanInTheModelFile) {
     const std::string category = "(object Class_Category \"Loans\" documentation \"kept";
     withHole("hole.unit", header + category, "\")\n");
     withHole("inline.tarvo",
-             header + "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
-                      "logical_models (list unit_reference_list " + category,
+             header +
+                 "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                 "logical_models (list unit_reference_list " +
+                 category,
              "\"))))\n");
-    box.write("unit.tarvo", header +
-                                "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
-                                "logical_models (list unit_reference_list (object Class_Category \"Loans\" "
-                                "is_unit TRUE file_name \"hole.unit\"))))\n");
+    box.write("unit.tarvo",
+              header +
+                  "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                  "logical_models (list unit_reference_list (object Class_Category \"Loans\" "
+                  "is_unit TRUE file_name \"hole.unit\"))))\n");
 
-    const RunResult diff = box.runProgram(KELVANE_DIFF_BINARY, {"--units", "unit.tarvo", "inline.tarvo"}, kMemoryLimit);
+    const RunResult diff = box.runProgram(KELVANE_DIFF_BINARY,
+                                          {"--units", "unit.tarvo", "inline.tarvo"}, kMemoryLimit);
     EXPECT_EQ(diff.status, 0);
     EXPECT_EQ(diff.out, "kelvane-diff unit.tarvo inline.tarvo\nModels are identical\n");
     EXPECT_EQ(diff.err, "");

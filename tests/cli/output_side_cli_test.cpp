@@ -46,21 +46,56 @@ TEST(OutputSideCli, ReportOrLogThatCannotBeWritten) {
         "Comparing model 'new.tarvo' to reference model 'old.tarvo'...\n"
         "There are differences - outputing results...\n";
     const OutputCase cases[] = {
-        {"report is a folder", {"-o", "folder", "new.tarvo", "old.tarvo"}, "", false,
-         "[Error] *** Error: cannot create output file'folder'\n", "", false},
-        {"report below a regular file", {"-o", "new.tarvo/report.txt", "new.tarvo", "old.tarvo"}, "", false,
-         "[Error] *** Error: cannot create output file'new.tarvo/report.txt'\n", "", false},
-        {"report on a full device, batch mode", {"-B", "-o", "/dev/full", "new.tarvo", "old.tarvo"}, "",
-         false, "", batchProgress + "*** Error: cannot write output file '/dev/full'\n", false},
-        {"report cut short by a file size limit", {"new.tarvo", "old.tarvo"}, kSmallFileLimit, false,
-         "[Error] *** Error: cannot write output file 'Kelvane.out'\n" + kFinished, "", true},
-        {"report cut short, batch mode", {"-B", "new.tarvo", "old.tarvo"}, kSmallFileLimit, false, "",
-         batchProgress + "*** Error: cannot write output file 'Kelvane.out'\n", true},
+        {"report is a folder",
+         {"-o", "folder", "new.tarvo", "old.tarvo"},
+         "",
+         false,
+         "[Error] *** Error: cannot create output file'folder'\n",
+         "",
+         false},
+        {"report below a regular file",
+         {"-o", "new.tarvo/report.txt", "new.tarvo", "old.tarvo"},
+         "",
+         false,
+         "[Error] *** Error: cannot create output file'new.tarvo/report.txt'\n",
+         "",
+         false},
+        {"report on a full device, batch mode",
+         {"-B", "-o", "/dev/full", "new.tarvo", "old.tarvo"},
+         "",
+         false,
+         "",
+         batchProgress + "*** Error: cannot write output file '/dev/full'\n",
+         false},
+        {"report cut short by a file size limit",
+         {"new.tarvo", "old.tarvo"},
+         kSmallFileLimit,
+         false,
+         "[Error] *** Error: cannot write output file 'Kelvane.out'\n" + kFinished,
+         "",
+         true},
+        {"report cut short, batch mode",
+         {"-B", "new.tarvo", "old.tarvo"},
+         kSmallFileLimit,
+         false,
+         "",
+         batchProgress + "*** Error: cannot write output file 'Kelvane.out'\n",
+         true},
         // The log is opened before the options are read, so its failure is never logged.
-        {"log is a folder", {"new.tarvo", "old.tarvo"}, "", true, "[Error] Error: cannot open log file\n",
-         std::nullopt, false},
-        {"log is a folder, batch mode", {"-B", "new.tarvo", "old.tarvo"}, "", true,
-         "[Error] Error: cannot open log file\n", std::nullopt, false},
+        {"log is a folder",
+         {"new.tarvo", "old.tarvo"},
+         "",
+         true,
+         "[Error] Error: cannot open log file\n",
+         std::nullopt,
+         false},
+        {"log is a folder, batch mode",
+         {"-B", "new.tarvo", "old.tarvo"},
+         "",
+         true,
+         "[Error] Error: cannot open log file\n",
+         std::nullopt,
+         false},
     };
     Sandbox reference;
     reference.write("new.tarvo", example("library-v2.tarvo"));
@@ -71,8 +106,8 @@ TEST(OutputSideCli, ReportOrLogThatCannotBeWritten) {
 
     for (const OutputCase& c : cases) {
         // A file size limit (ulimit) and /dev/full are POSIX's.
-        const bool posixOnly =
-            !c.setup.empty() || std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end();
+        const bool posixOnly = !c.setup.empty() ||
+                               std::find(c.args.begin(), c.args.end(), "/dev/full") != c.args.end();
         if (kWindowsPrograms && posixOnly) continue;
         SCOPED_TRACE(c.title);
         Sandbox box;

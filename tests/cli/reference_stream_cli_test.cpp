@@ -23,7 +23,8 @@ std::string longBrokenModel(int classes) {
         "(object Design \"D\"\n"
         "    root_category (object Class_Category \"Logical View\"\n"
         "        logical_models (list unit_reference_list\n";
-    for (int i = 0; i < classes; ++i) model += "            (object Class \"C" + std::to_string(i) + "\")\n";
+    for (int i = 0; i < classes; ++i)
+        model += "            (object Class \"C" + std::to_string(i) + "\")\n";
     return model;
 }
 
@@ -47,8 +48,8 @@ TEST(ReferenceStreamCli, AReferencePipeIsNotWaitedForWhenTheInputFails) {
         Sandbox box;
         box.write("broken.tarvo", longBrokenModel(kClasses));
         // The time limit only keeps a hanging run from stopping the suite.
-        const RunResult r =
-            box.runProgram("timeout", {"60", KELVANE_BINARY, "broken.tarvo", "reference.fifo"}, c.text);
+        const RunResult r = box.runProgram(
+            "timeout", {"60", KELVANE_BINARY, "broken.tarvo", "reference.fifo"}, c.text);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "Parser cannot continue: Syntax error near line #" +
                              std::to_string(kClasses + 4) + "\n");
@@ -75,8 +76,9 @@ TEST(ReferenceStreamCli, AReferencePipeGivesTheOutputOfARegularFile) {
         Sandbox pipes;
         pipes.write("input.tarvo", cliFixture("order_input.tarvo"));
         pipes.write("source.tarvo", cliFixture(c.text));
-        const RunResult r = pipes.run({"input.tarvo", "reference.tarvo"},
-                                      "mkfifo reference.tarvo && { cat source.tarvo >reference.tarvo & }");
+        const RunResult r =
+            pipes.run({"input.tarvo", "reference.tarvo"},
+                      "mkfifo reference.tarvo && { cat source.tarvo >reference.tarvo & }");
         EXPECT_EQ(r.status, expected.status);
         EXPECT_EQ(r.out, expected.out);
         EXPECT_EQ(r.err, expected.err);

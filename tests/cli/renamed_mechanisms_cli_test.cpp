@@ -23,12 +23,14 @@ std::string renamingModel() {
     for (int i = 0; i < kMechanisms; ++i) {
         text += "            (object Mechanism @ " + std::to_string(i + 1) +
                 "\n                logical_models (list unit_reference_list\n"
-                "                    (object Object \"o" + std::to_string(i) + "\")))\n";
+                "                    (object Object \"o" +
+                std::to_string(i) + "\")))\n";
     }
     text += "            )\n        logical_presentations (list unit_reference_list\n";
     for (int d = 0; d < kMechanisms; ++d) {
-        text += "            (object ObjectDiagram \"" + diagramName(d) + "\"\n                mechanism_ref @ " +
-                std::to_string(mechanismNamedBy(d) + 1) + ")\n";
+        text += "            (object ObjectDiagram \"" + diagramName(d) +
+                "\"\n                mechanism_ref @ " + std::to_string(mechanismNamedBy(d) + 1) +
+                ")\n";
     }
     return text + "            )))\n";
 }

@@ -25,7 +25,9 @@ const std::string kEarlierReport = "an earlier report\n";
 std::string signalWhileReading(const std::string& program, const std::string& signal) {
     return "mkfifo waiting.fifo && { (exec 3>waiting.fifo; "
            "for p in $(cat /proc/$$/task/$$/children); do "
-           "read name </proc/$p/comm && [ \"$name\" = " + program + " ] && kill -" + signal + " $p; "
+           "read name </proc/$p/comm && [ \"$name\" = " +
+           program + " ] && kill -" + signal +
+           " $p; "
            "done) & }";
 }
 
@@ -55,7 +57,8 @@ TEST(ReportInterruptCli, AnInterruptedRunLeavesTheEarlierReport) {
             box.write("report.txt", kEarlierReport);
             std::vector<std::string> args{"-o", "report.txt"};
             args.insert(args.end(), program.models.begin(), program.models.end());
-            const RunResult r = box.runProgram(program.path, args, signalWhileReading(program.name, c.signal));
+            const RunResult r =
+                box.runProgram(program.path, args, signalWhileReading(program.name, c.signal));
             // The shell's view of a death by the signal.
             EXPECT_EQ(r.status, 128 + c.number);
             EXPECT_EQ(box.readBytes("report.txt"), kEarlierReport);
@@ -75,9 +78,11 @@ TEST(ReportInterruptCli, AReportTheFolderWillNotReplaceIsLeftWhole) {
         std::string err;
     };
     const Case cases[] = {
-        {KELVANE_BINARY, {"input.tarvo", "reference.tarvo"},
+        {KELVANE_BINARY,
+         {"input.tarvo", "reference.tarvo"},
          "[Error] *** Error: cannot write output file 'shared/report.txt'\n" + test::kFinished},
-        {KELVANE_DIFF_BINARY, {"reference.tarvo", "input.tarvo"},
+        {KELVANE_DIFF_BINARY,
+         {"reference.tarvo", "input.tarvo"},
          "kelvane-diff: cannot write output 'shared/report.txt'\n"},
     };
     for (const Case& c : cases) {
@@ -91,8 +96,9 @@ TEST(ReportInterruptCli, AReportTheFolderWillNotReplaceIsLeftWhole) {
         fs::permissions(box.dir() / "shared/report.txt", fs::perms(0666));
         fs::permissions(box.dir() / "kelvane.log", fs::perms(0666));
         fs::permissions(box.dir(), fs::perms(0755));
-        std::vector<std::string> args{"--reuid=65534", "--regid=65534", "--clear-groups", c.program,
-                                      "-o", "shared/report.txt"};
+        std::vector<std::string> args{
+            "--reuid=65534",    "--regid=65534", "--clear-groups", c.program, "-o",
+            "shared/report.txt"};
         args.insert(args.end(), c.models.begin(), c.models.end());
         const RunResult r = box.runProgram("setpriv", args);
         EXPECT_EQ(r.status, 2);

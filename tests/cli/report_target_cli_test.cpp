@@ -36,26 +36,41 @@ struct RefusalCase {
 
 TEST(ReportTargetCli, AReportThatIsAFileTheRunReadsIsRefused) {
     const RefusalCase cases[] = {
-        {"the input file", "", {"-o", "input.tarvo", "input.tarvo", "reference.tarvo"},
-         "[Error] *** Error: output file 'input.tarvo' is the input file 'input.tarvo'\n", "input.tarvo",
+        {"the input file",
+         "",
+         {"-o", "input.tarvo", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: output file 'input.tarvo' is the input file 'input.tarvo'\n",
+         "input.tarvo",
          "an earlier run\n"},
-        {"the reference through a symbolic link", "ln -s reference.tarvo report.txt",
+        {"the reference through a symbolic link",
+         "ln -s reference.tarvo report.txt",
          {"-o", "report.txt", "input.tarvo", "reference.tarvo"},
          "[Error] *** Error: output file 'report.txt' is the reference file 'reference.tarvo'\n",
-         "reference.tarvo", "an earlier run\n"},
-        {"the input through a second hard link", "ln input.tarvo report.txt",
-         {"-o", "report.txt", "input.tarvo", "reference.tarvo"},
-         "[Error] *** Error: output file 'report.txt' is the input file 'input.tarvo'\n", "input.tarvo",
+         "reference.tarvo",
          "an earlier run\n"},
-        {"the log, batch mode", "", {"-B", "-o", "kelvane.log", "input.tarvo", "reference.tarvo"}, "",
+        {"the input through a second hard link",
+         "ln input.tarvo report.txt",
+         {"-o", "report.txt", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: output file 'report.txt' is the input file 'input.tarvo'\n",
+         "input.tarvo",
+         "an earlier run\n"},
+        {"the log, batch mode",
+         "",
+         {"-B", "-o", "kelvane.log", "input.tarvo", "reference.tarvo"},
+         "",
          "kelvane.log",
          "an earlier run\n*** Error: output file 'kelvane.log' is the log file 'kelvane.log'\n"},
         // Unit files are found only while reading; nothing of the report is put in place.
-        {"a unit file", "", {"-d", "-o", "loans.unit", "library.tarvo", "library.tarvo"},
+        {"a unit file",
+         "",
+         {"-d", "-o", "loans.unit", "library.tarvo", "library.tarvo"},
          "[Error] *** Error: output file 'loans.unit' is the unit file 'loans.unit'\n",
-         "loans.unit", "an earlier run\n"},
-        {"a unit file through a link, batch mode", "ln -s loans.unit report.txt",
-         {"-B", "-d", "-o", "report.txt", "library.tarvo", "library.tarvo"}, "",
+         "loans.unit",
+         "an earlier run\n"},
+        {"a unit file through a link, batch mode",
+         "ln -s loans.unit report.txt",
+         {"-B", "-d", "-o", "report.txt", "library.tarvo", "library.tarvo"},
+         "",
          "loans.unit",
          "an earlier run\n+++ Reading \"library.tarvo\" ...\n"
          "*** Error: output file 'report.txt' is the unit file 'loans.unit'\n"},
@@ -92,17 +107,25 @@ TEST(ReportTargetCli, ARunThatReadsNoModelLeavesAnExistingFileAlone) {
     const EndCase cases[] = {
         // -o takes the next argument: the input model would be the report, and
         // the reference is missing.
-        {"a report name run into its option", {"-oKelvane.out", "input.tarvo", "reference.tarvo"},
+        {"a report name run into its option",
+         {"-oKelvane.out", "input.tarvo", "reference.tarvo"},
          "[Error] *** Error: missing arguments\n[Usage] " + kUsage + "\n",
          "an earlier report\n"},
-        {"an empty report name", {"-o", "", "input.tarvo", "reference.tarvo"},
-         "[Error] *** Error: cannot create output file''\n", "an earlier report\n"},
-        {"a model file that cannot be opened", {"input.tarvo", "absent.tarvo"},
-         "[Error] *** Error: cannot open input file 'absent.tarvo'\n", "an earlier report\n"},
-        {"the unavailable list function", {"-l", "input.tarvo"}, "Sorry, function unavailable.\n" + kFinished,
+        {"an empty report name",
+         {"-o", "", "input.tarvo", "reference.tarvo"},
+         "[Error] *** Error: cannot create output file''\n",
+         "an earlier report\n"},
+        {"a model file that cannot be opened",
+         {"input.tarvo", "absent.tarvo"},
+         "[Error] *** Error: cannot open input file 'absent.tarvo'\n",
+         "an earlier report\n"},
+        {"the unavailable list function",
+         {"-l", "input.tarvo"},
+         "Sorry, function unavailable.\n" + kFinished,
          "an earlier report\n"},
         // Once a model is read, the report holds what the run wrote, as ever.
-        {"a model that fails to read", {"duplicate.tarvo", "reference.tarvo"},
+        {"a model that fails to read",
+         {"duplicate.tarvo", "reference.tarvo"},
          kDuplicateCategory + kInputFailed + kFinished,
          "Reading \"duplicate.tarvo\" ...\n"},
     };
@@ -167,7 +190,8 @@ TEST(ReportTargetCli, AReplacedReportsSecondNameKeepsTheEarlierReport) {
 }
 
 TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
-    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("Wine shows a symbolic link to a Windows program as the file itself");
+    KELVANE_SKIP_FOR_WINDOWS_PROGRAMS(
+        "Wine shows a symbolic link to a Windows program as the file itself");
     Sandbox reference;
     writeModels(reference);
     ASSERT_EQ(reference.run({"input.tarvo", "reference.tarvo"}).status, 0);
@@ -188,7 +212,8 @@ TEST(ReportTargetCli, AReportThroughALinkReplacesTheFileTheLinkNames) {
         EXPECT_EQ(box.read(link), report);
     }
     EXPECT_EQ(hiddenFiles(box), std::vector<std::string>{});
-    EXPECT_EQ(std::distance(fs::directory_iterator(box.dir() / "reports"), fs::directory_iterator()), 2);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(box.dir() / "reports"), fs::directory_iterator()), 2);
 }
 
 struct PlantedCase {
@@ -209,7 +234,8 @@ TEST(ReportTargetCli, AReportNameThroughALinkAnotherUserPlantedIsRefused) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
     const std::string report = "shared/report.txt";
     const std::string refusal = "[Error] *** Error: cannot create output file'shared/report.txt'\n";
-    const std::string planted = "ln -s ../victim.txt shared/report.txt && chown -h nobody shared/report.txt";
+    const std::string planted =
+        "ln -s ../victim.txt shared/report.txt && chown -h nobody shared/report.txt";
     const PlantedCase cases[] = {
         {"a link of another user", KELVANE_BINARY, report, planted, refusal},
         {"a link of another user, kelvane-diff", KELVANE_DIFF_BINARY, report, planted,
@@ -222,9 +248,12 @@ TEST(ReportTargetCli, AReportNameThroughALinkAnotherUserPlantedIsRefused) {
          "mkdir reports && ln -s ../reports shared/reports && chown -h nobody shared/reports && "
          "ln -s ../victim.txt reports/report.txt",
          "[Error] *** Error: cannot create output file'shared/reports/report.txt'\n"},
-        {"the caller's own link", KELVANE_BINARY, report, "ln -s ../victim.txt shared/report.txt", ""},
-        {"a link of the folder's owner", KELVANE_BINARY, report, "chown nobody shared && " + planted, ""},
-        {"a folder that is not sticky", KELVANE_BINARY, report, "chmod 0777 shared && " + planted, ""},
+        {"the caller's own link", KELVANE_BINARY, report, "ln -s ../victim.txt shared/report.txt",
+         ""},
+        {"a link of the folder's owner", KELVANE_BINARY, report,
+         "chown nobody shared && " + planted, ""},
+        {"a folder that is not sticky", KELVANE_BINARY, report, "chmod 0777 shared && " + planted,
+         ""},
     };
     for (const PlantedCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -236,10 +265,11 @@ TEST(ReportTargetCli, AReportNameThroughALinkAnotherUserPlantedIsRefused) {
         // The models in the order each program takes them: the new one first
         // for kelvane, the old one first for kelvane-diff.
         const bool diff = c.program == KELVANE_DIFF_BINARY;
-        const RunResult r = box.runProgram(
-            c.program,
-            {"-o", c.report, diff ? "reference.tarvo" : "input.tarvo", diff ? "input.tarvo" : "reference.tarvo"},
-            c.setup);
+        const RunResult r =
+            box.runProgram(c.program,
+                           {"-o", c.report, diff ? "reference.tarvo" : "input.tarvo",
+                            diff ? "input.tarvo" : "reference.tarvo"},
+                           c.setup);
         if (!c.err.empty()) {
             EXPECT_EQ(r.status, 2);
             EXPECT_EQ(r.err, c.err);
@@ -266,8 +296,9 @@ TEST(ReportTargetCli, DevicesAndDescriptorsAreWrittenDirectly) {
     // descriptor reaches both names, a replaced file would reach only one.
     box.write("out.txt", "");
     fs::create_hard_link(box.dir() / "out.txt", box.dir() / "twin.txt");
-    r = box.runProgram("/bin/sh", {"-c", "exec \"$0\" -o /dev/stdout input.tarvo reference.tarvo >out.txt",
-                                   KELVANE_BINARY});
+    r = box.runProgram(
+        "/bin/sh",
+        {"-c", "exec \"$0\" -o /dev/stdout input.tarvo reference.tarvo >out.txt", KELVANE_BINARY});
     EXPECT_EQ(r.status, 0);
     const std::string report = box.read("out.txt");
     EXPECT_NE(report.find("Done.\n"), std::string::npos);

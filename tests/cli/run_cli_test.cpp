@@ -36,7 +36,6 @@ const std::string kOrderReport = kReadingBoth +
                                  "\n"
                                  "Done.\n";
 
-
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(KELVANE_TEST_DATA) + "/cli/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -67,7 +66,13 @@ TEST(RunCli, EachWayARunEnds) {
          "Done.\n",
          "",
          ""},
-        {"models that differ", {"input.tarvo", "reference.tarvo"}, 0, kFinished, kOrderReport, "", ""},
+        {"models that differ",
+         {"input.tarvo", "reference.tarvo"},
+         0,
+         kFinished,
+         kOrderReport,
+         "",
+         ""},
         {"reference file missing",
          {"input.tarvo", "absent.tarvo"},
          2,
@@ -181,7 +186,6 @@ TEST(RunCli, EachWayARunEnds) {
     }
 }
 
-
 // The example models as input.tarvo (release 2) and reference.tarvo (release 1).
 void writeExamplePair(const Sandbox& box) {
     box.write("input.tarvo", exampleModel("library-v2.tarvo"));
@@ -237,14 +241,17 @@ TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
     EXPECT_EQ(r.status, 1);
     const std::string unitNotice = "[Unit: " + folder + "/units/loans.unit]\n";
     EXPECT_EQ(r.err, unitNotice + unitNotice + kFinished);
-    EXPECT_EQ(box.read("reports/out.txt"), "Reading \"" + input + "\" ...\n"
-                                           "Reading \"" + reference + "\" (reference model) ...\n"
-                                           "Comparing model '" + input + "' to reference model '" +
-                                               reference + "'...\n"
-                                           "Models are identical\n"
-                                           "Done.\n");
+    EXPECT_EQ(box.read("reports/out.txt"), "Reading \"" + input +
+                                               "\" ...\n"
+                                               "Reading \"" +
+                                               reference +
+                                               "\" (reference model) ...\n"
+                                               "Comparing model '" +
+                                               input + "' to reference model '" + reference +
+                                               "'...\n"
+                                               "Models are identical\n"
+                                               "Done.\n");
 }
-
 
 // A report name beyond ASCII is created under that name and replaced in
 // place (on Windows the name passes through the code page of the command

@@ -14,7 +14,8 @@
 namespace kelvane::cli {
 namespace {
 
-RunResult diff(const Sandbox& box, const std::vector<std::string>& args, const std::string& setup = "") {
+RunResult diff(const Sandbox& box, const std::vector<std::string>& args,
+               const std::string& setup = "") {
     return box.runProgram(KELVANE_DIFF_BINARY, args, setup);
 }
 
@@ -49,7 +50,8 @@ std::string shownReport(bool colour) {
             continue;
         }
         const std::size_t blanks = line.text.find_first_not_of(' ');
-        text += line.text.substr(0, blanks) + "\x1b[" + line.colour + "m" + line.text.substr(blanks) + "\x1b[0m\n";
+        text += line.text.substr(0, blanks) + "\x1b[" + line.colour + "m" +
+                line.text.substr(blanks) + "\x1b[0m\n";
     }
     return text;
 }
@@ -86,19 +88,24 @@ TEST(TerminalTextCli, MessagesShowNamesAsEscapes) {
         std::string err;
     };
     const Case cases[] = {
-        {"a model that cannot be opened", {"new.tarvo", "missing\x1b[2J.tarvo"},
+        {"a model that cannot be opened",
+         {"new.tarvo", "missing\x1b[2J.tarvo"},
          "kelvane-diff: cannot open model file 'missing\\033[2J.tarvo'\n"},
-        {"a name in a reader message", {"new.tarvo", "duplicate.tarvo"},
+        {"a name in a reader message",
+         {"new.tarvo", "duplicate.tarvo"},
          "duplicate.tarvo: *** [1] ERROR: in Tarvo file near line 6\n"
-         "duplicate.tarvo: *** Cannot create - object already exists elsewhere : \"Bill\\033[2Jing [Category]\"\n"
+         "duplicate.tarvo: *** Cannot create - object already exists elsewhere : \"Bill\\033[2Jing "
+         "[Category]\"\n"
          "duplicate.tarvo: *** Cannot continue - aborting parse...\n"
          "kelvane-diff: cannot read model 'duplicate.tarvo'\n"},
-        {"a unit path from the model", {"--units", "unit.tarvo", "unit.tarvo"},
+        {"a unit path from the model",
+         {"--units", "unit.tarvo", "unit.tarvo"},
          "unit.tarvo: *** [1] ERROR: in Tarvo file near line 9\n"
          "unit.tarvo: *** Could not open file : \"units/lo\\033[2Jans\\u202e.unit\"\n"
          "unit.tarvo: *** Cannot continue - aborting parse...\n"
          "kelvane-diff: cannot read model 'unit.tarvo'\n"},
-        {"an option", {"--\x1b[2J", "old.tarvo", "new.tarvo"},
+        {"an option",
+         {"--\x1b[2J", "old.tarvo", "new.tarvo"},
          "kelvane-diff: unrecognized option '--\\033[2J'\n"
          "Try 'kelvane-diff --help' for more information.\n"},
     };
@@ -127,16 +134,19 @@ TEST(TerminalTextCli, NamesOfFilesThatHoldControlsAreQuoted) {
     EXPECT_EQ(compared.err,
               "m\\nindex 1234567..89abcde 100644\\n\\033[2K\\u202e.tarvo: "
               "Parser cannot continue: Syntax error near line #4\n"
-              "kelvane-diff: cannot read model 'm\\nindex 1234567..89abcde 100644\\n\\033[2K\\u202e.tarvo'\n");
+              "kelvane-diff: cannot read model 'm\\nindex 1234567..89abcde "
+              "100644\\n\\033[2K\\u202e.tarvo'\n");
     box.write(name, testData("diff/terminal_old.tarvo"));
     const RunResult identical = diff(box, {"old.tarvo", name});
     EXPECT_EQ(identical.status, 0);
     EXPECT_EQ(identical.out,
-              "kelvane-diff old.tarvo \"m\\nindex 1234567..89abcde 100644\\n\\033[2K\\342\\200\\256.tarvo\"\n"
+              "kelvane-diff old.tarvo \"m\\nindex 1234567..89abcde "
+              "100644\\n\\033[2K\\342\\200\\256.tarvo\"\n"
               "Models are identical\n");
 
     // kelvane's notice of a unit file read.
-    box.write("u\x1b[2J.unit", "(object Tarvo\n    version 40)\n(object Class_Category \"Loans\")\n");
+    box.write("u\x1b[2J.unit",
+              "(object Tarvo\n    version 40)\n(object Class_Category \"Loans\")\n");
     box.write("units.tarvo",
               "(object Tarvo\n    version 40)\n(object Design \"Library\"\n"
               "    root_category (object Class_Category \"Logical View\"\n"
@@ -147,7 +157,8 @@ TEST(TerminalTextCli, NamesOfFilesThatHoldControlsAreQuoted) {
     EXPECT_EQ(units.status, 1);
     EXPECT_EQ(units.err, "[Unit: u\\033[2J.unit]\n[Unit: u\\033[2J.unit]\n" + test::kFinished);
     // kelvane-diff's name of the unit file its messages come from.
-    box.write("u\x1b[2J.unit", "(object Tarvo\n    version 40)\n(object Class_Category \"Loans\"\n");
+    box.write("u\x1b[2J.unit",
+              "(object Tarvo\n    version 40)\n(object Class_Category \"Loans\"\n");
     const RunResult unitMessages = diff(box, {"--units", "units.tarvo", "units.tarvo"});
     EXPECT_EQ(unitMessages.status, 2);
     EXPECT_EQ(unitMessages.err,
@@ -161,7 +172,9 @@ TEST(TerminalTextCli, GitHeadersQuotePathsAsGitDoes) {
     KELVANE_SKIP_FOR_WINDOWS_PROGRAMS("Windows file names hold no control characters");
     Sandbox repo;
     const std::string setup = "export HOME=\"$PWD\" GIT_CONFIG_NOSYSTEM=1 GIT_PAGER=cat LC_ALL=C";
-    const auto git = [&](const std::vector<std::string>& args) { return repo.runProgram("git", args, setup); };
+    const auto git = [&](const std::vector<std::string>& args) {
+        return repo.runProgram("git", args, setup);
+    };
     ASSERT_EQ(git({"init", "-q", "-b", "main"}).status, 0);
     git({"config", "user.name", "Test"});
     git({"config", "user.email", "test@example.com"});
@@ -191,8 +204,10 @@ TEST(TerminalTextCli, GitHeadersQuotePathsAsGitDoes) {
 
     const RunResult unmerged = repo.runProgram(KELVANE_DIFF_BINARY, {"--git", name});
     EXPECT_EQ(unmerged.status, 0);
-    EXPECT_EQ(unmerged.out, "diff --kelvane " + quoted + "\n* Unmerged path " +
-                                "\"m\\nindex 1234567..89abcde 100644\\n\\033[2K\\\"q\\\\\\t\\342\\200\\256.tarvo\"\n");
+    EXPECT_EQ(
+        unmerged.out,
+        "diff --kelvane " + quoted + "\n* Unmerged path " +
+            "\"m\\nindex 1234567..89abcde 100644\\n\\033[2K\\\"q\\\\\\t\\342\\200\\256.tarvo\"\n");
 }
 
 // kelvane writes the names into its report file as they are; where a notice
@@ -203,8 +218,11 @@ TEST(TerminalTextCli, KelvanesReportFileKeepsTheBytesItsNoticesEscapeThem) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, test::kFinished);
     const std::string report = box.read("report.txt");
-    EXPECT_NE(report.find("   Class \"Bz\r\x1b[1A\x1b[1M\x1b[10CLogger\" (Public) Added\n"), std::string::npos);
-    EXPECT_NE(report.find("   Class \"invoice\xe2\x80\xae" "fdp.exe\" (Public) Added\n"), std::string::npos);
+    EXPECT_NE(report.find("   Class \"Bz\r\x1b[1A\x1b[1M\x1b[10CLogger\" (Public) Added\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("   Class \"invoice\xe2\x80\xae"
+                          "fdp.exe\" (Public) Added\n"),
+              std::string::npos);
     EXPECT_NE(report.find("changed to \"\x1b[8mint\x7f\"\n"), std::string::npos);
 
     const RunResult missing = box.run({"-o", "report.txt", "new.tarvo", "missing\x1b[2J.tarvo"});
@@ -216,17 +234,20 @@ TEST(TerminalTextCli, KelvanesReportFileKeepsTheBytesItsNoticesEscapeThem) {
               "(object Tarvo\n    version 40)\n(object Design \"Orders\"\n"
               "    root_category (object Class_Category \"Logical View\"\n"
               "\tlogical_models (list unit_reference_list\n"
-              "\t    (object Class_Category \"Bill\xc2\x9b" "2Jing\")\n"
-              "\t    (object Class_Category \"Bill\xc2\x9b" "2Jing\"))))\n");
+              "\t    (object Class_Category \"Bill\xc2\x9b"
+              "2Jing\")\n"
+              "\t    (object Class_Category \"Bill\xc2\x9b"
+              "2Jing\"))))\n");
     const RunResult duplicate = box.run({"new.tarvo", "duplicate.tarvo", "extra\r"});
     EXPECT_EQ(duplicate.status, 2);
-    EXPECT_EQ(duplicate.err,
-              "[Warning] !!! Warning: extra parameter 'extra\\r' ignored\n"
-              "*** [1] ERROR: in Tarvo file near line 6\n"
-              "*** Cannot create - object already exists elsewhere : \"Bill\\u009b2Jing [Category]\"\n"
-              "*** Cannot continue - aborting parse...\n"
-              "[Error] *** Error: Read of reference model failed.\n" +
-                  test::kFinished);
+    EXPECT_EQ(
+        duplicate.err,
+        "[Warning] !!! Warning: extra parameter 'extra\\r' ignored\n"
+        "*** [1] ERROR: in Tarvo file near line 6\n"
+        "*** Cannot create - object already exists elsewhere : \"Bill\\u009b2Jing [Category]\"\n"
+        "*** Cannot continue - aborting parse...\n"
+        "[Error] *** Error: Read of reference model failed.\n" +
+            test::kFinished);
 }
 
 }  // namespace

@@ -44,20 +44,23 @@ TEST(DiagnosticLines, EachLineNamesTheFileItBelongsTo) {
         std::string lines;
     };
     const Case cases[] = {
-        {"the model file's, every line of it", oneOf(fatal("Could not open file", "a.unit", 3)), true,
+        {"the model file's, every line of it", oneOf(fatal("Could not open file", "a.unit", 3)),
+         true,
          "old.tarvo: *** [1] ERROR: in Tarvo file near line 2\n"
          "old.tarvo: *** Could not open file : \"a.unit\"\n"
          "old.tarvo: *** Cannot continue - aborting parse...\n"},
-        {"a unit file's", oneOf(fatal("Unsupported version of Tarvo", std::nullopt, 1), &unit), true,
+        {"a unit file's", oneOf(fatal("Unsupported version of Tarvo", std::nullopt, 1), &unit),
+         true,
          "units/loans.unit: *** [1] ERROR: in Tarvo file near line 0\n"
          "units/loans.unit: *** Unsupported version of Tarvo\n"
          "units/loans.unit: *** Cannot continue - aborting parse...\n"},
-        {"a unit file whose name a terminal would act on", oneOf(fatal("Invalid class type", std::nullopt, 1), &escaped),
-         true,
+        {"a unit file whose name a terminal would act on",
+         oneOf(fatal("Invalid class type", std::nullopt, 1), &escaped), true,
          "units/\\033[2Jx.unit: *** [1] ERROR: in Tarvo file near line 0\n"
          "units/\\033[2Jx.unit: *** Invalid class type\n"
          "units/\\033[2Jx.unit: *** Cannot continue - aborting parse...\n"},
-        {"a unit notice, shown", oneOf(unitNotice(unit)), true, "old.tarvo: [Unit: units/loans.unit]\n"},
+        {"a unit notice, shown", oneOf(unitNotice(unit)), true,
+         "old.tarvo: [Unit: units/loans.unit]\n"},
         {"a unit notice, not asked for", oneOf(unitNotice(unit)), false, ""},
     };
     for (const Case& c : cases) {

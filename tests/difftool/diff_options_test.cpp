@@ -38,10 +38,10 @@ TEST(DiffOptions, LongShortGroupedAndAbbreviatedFormsAgree) {
 }
 
 TEST(DiffOptions, ChoicesAndMaps) {
-    const DiffCommandLine line = parseDiffCommandLine(
-        {"--scope=model-only", "--format", "json", "--color", "--stat", "--report",
-         "--old-path-map", "ROOT=/old", "--new-path-map=ROOT=/new", "--old-path-map=ROOT=/later",
-         "old.tarvo", "new.tarvo"});
+    const DiffCommandLine line =
+        parseDiffCommandLine({"--scope=model-only", "--format", "json", "--color", "--stat",
+                              "--report", "--old-path-map", "ROOT=/old", "--new-path-map=ROOT=/new",
+                              "--old-path-map=ROOT=/later", "old.tarvo", "new.tarvo"});
     ASSERT_EQ(line.action, Action::kRun) << line.error;
     EXPECT_EQ(line.settings.scope, ReportScope::ModelOnly);
     EXPECT_EQ(line.settings.format, DiffFormat::kJson);
@@ -51,7 +51,8 @@ TEST(DiffOptions, ChoicesAndMaps) {
     // The first value of a name stays.
     EXPECT_EQ(line.settings.oldPathMap.expandPath("$ROOT/u.unit").text.view(), "/old/u.unit");
     EXPECT_EQ(line.settings.newPathMap.expandPath("$ROOT/u.unit").text.view(), "/new/u.unit");
-    EXPECT_EQ(parseDiffCommandLine({"--color=never", "a", "b"}).settings.colour, ColourMode::kNever);
+    EXPECT_EQ(parseDiffCommandLine({"--color=never", "a", "b"}).settings.colour,
+              ColourMode::kNever);
     EXPECT_EQ(parseDiffCommandLine({"a", "b"}).settings.colour, ColourMode::kAuto);
 }
 
@@ -70,7 +71,8 @@ TEST(DiffOptions, EveryArgumentAfterGitIsAnOperand) {
         std::vector<std::string> operands;
         bool quiet, units;
     };
-    const std::vector<std::string> seven{"-x.tarvo", "/tmp/x", "1234567", "100644", "-x.tarvo", "89abcde", "100644"};
+    const std::vector<std::string> seven{"-x.tarvo", "/tmp/x",  "1234567", "100644",
+                                         "-x.tarvo", "89abcde", "100644"};
     std::vector<std::string> sevenAfterOptions{"-q", "--units", "--git"};
     sevenAfterOptions.insert(sevenAfterOptions.end(), seven.begin(), seven.end());
     const Case cases[] = {
@@ -99,8 +101,9 @@ TEST(DiffOptions, HelpAndVersionStopTheWalk) {
     EXPECT_EQ(parseDiffCommandLine({"-V"}).action, Action::kVersion);
     EXPECT_EQ(parseDiffCommandLine({"--vers"}).action, Action::kVersion);
     const std::string help = diffHelpText();
-    for (const char* option : {"--units", "--old-path-map=NAME=VALUE", "--scope=SCOPE", "--format=FORMAT",
-                               "--color[=WHEN]", "-q, --quiet", "--git", "-V, --version"})
+    for (const char* option :
+         {"--units", "--old-path-map=NAME=VALUE", "--scope=SCOPE", "--format=FORMAT",
+          "--color[=WHEN]", "-q, --quiet", "--git", "-V, --version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -113,18 +116,24 @@ TEST(DiffOptions, ErrorsSayWhatIsWrong) {
         {{"--bogus", "a", "b"}, "unrecognized option '--bogus'"},
         {{"--=x", "a", "b"}, "unrecognized option '--=x'"},
         {{"-x", "a", "b"}, "invalid option -- 'x'"},
-        {{"--s", "a", "b"}, "option '--s' is ambiguous; possibilities: '--skip-diagrams' '--scope' '--stat'"},
+        {{"--s", "a", "b"},
+         "option '--s' is ambiguous; possibilities: '--skip-diagrams' '--scope' '--stat'"},
         {{"--quiet=yes", "a", "b"}, "option '--quiet' doesn't allow an argument"},
         {{"a", "b", "--output"}, "option '--output' requires an argument"},
         {{"a", "b", "-o"}, "option requires an argument -- 'o'"},
-        {{"--format=xml", "a", "b"}, "invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'text'\n  - 'json'"},
-        {{"--scope", "All", "a", "b"}, "invalid argument 'All' for '--scope'\nValid arguments are:\n  - 'model-only'\n  - 'default'\n  - 'all'"},
-        {{"--old-path-map", "ROOT", "a", "b"}, "option '--old-path-map' needs NAME=VALUE, not 'ROOT'"},
+        {{"--format=xml", "a", "b"},
+         "invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'text'\n  - 'json'"},
+        {{"--scope", "All", "a", "b"},
+         "invalid argument 'All' for '--scope'\nValid arguments are:\n  - 'model-only'\n  - "
+         "'default'\n  - 'all'"},
+        {{"--old-path-map", "ROOT", "a", "b"},
+         "option '--old-path-map' needs NAME=VALUE, not 'ROOT'"},
         {{}, "missing operands OLD and NEW"},
         {{"a"}, "missing operand after 'a'"},
         {{"a", "b", "c"}, "extra operand 'c'"},
         {{"--git", "a", "b"}, "--git takes git's 1, 7 or 9 external diff arguments, not 2"},
-        {{"--git", "--units", "m.tarvo", "/tmp/m", "1234567", "100644", "m.tarvo", "89abcde", "100644"},
+        {{"--git", "--units", "m.tarvo", "/tmp/m", "1234567", "100644", "m.tarvo", "89abcde",
+          "100644"},
          "--git takes git's 1, 7 or 9 external diff arguments, not 8 (options go before --git)"},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,9 @@ struct Walk {
     }
 };
 
-std::string box(const std::string& title, const std::string& text) { return "[" + title + "] " + text + "\n"; }
+std::string box(const std::string& title, const std::string& text) {
+    return "[" + title + "] " + text + "\n";
+}
 
 struct NoticeCase {
     const char* name;
@@ -41,34 +43,87 @@ TEST(Options, NoticesAndStatuses) {
     const std::string usageBox = box("Usage", kUsage);
     const NoticeCase cases[] = {
         {"lone dash", {"-"}, 2, box("Error", "*** Error: invalid switch '-'") + usageBox, ""},
-        {"double dash keeps one", {"--x"}, 2, box("Error", "*** Error: invalid switch '--'") + usageBox, ""},
+        {"double dash keeps one",
+         {"--x"},
+         2,
+         box("Error", "*** Error: invalid switch '--'") + usageBox,
+         ""},
         {"lower b", {"-b"}, 2, box("Error", "*** Error: invalid switch '-b'") + usageBox, ""},
         {"upper D", {"-D"}, 2, box("Error", "*** Error: invalid switch '-D'") + usageBox, ""},
         {"upper S", {"-SAll"}, 2, box("Error", "*** Error: invalid switch '-S'") + usageBox, ""},
-        {"invalid before batch", {"-x", "-B", "a", "b"}, 2, box("Error", "*** Error: invalid switch '-x'") + usageBox, ""},
-        {"invalid after batch", {"-B", "-x", "a", "b"}, 2, "",
+        {"invalid before batch",
+         {"-x", "-B", "a", "b"},
+         2,
+         box("Error", "*** Error: invalid switch '-x'") + usageBox,
+         ""},
+        {"invalid after batch",
+         {"-B", "-x", "a", "b"},
+         2,
+         "",
          "*** Error: invalid switch '-x'\n" + kUsage + "\n"},
         {"help", {"-h", "a", "b"}, 3, usageBox, ""},
-        {"version wins over later error", {"-vv", "-x"}, 3, box("Program Version", kVersionText), ""},
+        {"version wins over later error",
+         {"-vv", "-x"},
+         3,
+         box("Program Version", kVersionText),
+         ""},
         {"version in batch", {"-B", "-v"}, 3, "", kVersionText + "\n"},
-        {"-o last", {"a", "b", "-o"}, 2,
-         box("Error", "*** Error: no output file specified with -o switch") + usageBox, ""},
-        {"-o then option", {"-o", "-B", "a", "b"}, 2,
-         box("Error", "*** Error: no output file specified with -o switch") + usageBox, ""},
-        {"-o last in batch", {"-B", "-o"}, 2, "", "*** Error: no output file specified with -o switch\n"},
-        {"-p last", {"a", "-p"}, 2, box("Error", "*** Error: no mapping specified with -p switch") + usageBox, ""},
-        {"-r last in batch", {"-B", "-r"}, 2, "", "*** Error: no mapping specified with -r switch\n"},
+        {"-o last",
+         {"a", "b", "-o"},
+         2,
+         box("Error", "*** Error: no output file specified with -o switch") + usageBox,
+         ""},
+        {"-o then option",
+         {"-o", "-B", "a", "b"},
+         2,
+         box("Error", "*** Error: no output file specified with -o switch") + usageBox,
+         ""},
+        {"-o last in batch",
+         {"-B", "-o"},
+         2,
+         "",
+         "*** Error: no output file specified with -o switch\n"},
+        {"-p last",
+         {"a", "-p"},
+         2,
+         box("Error", "*** Error: no mapping specified with -p switch") + usageBox,
+         ""},
+        {"-r last in batch",
+         {"-B", "-r"},
+         2,
+         "",
+         "*** Error: no mapping specified with -r switch\n"},
         {"-s alone", {"-s"}, 2, box("Error", "*** Error: unrecognized -s switch") + usageBox, ""},
-        {"-s other", {"-sModel"}, 2, box("Error", "*** Error: unrecognized -s switch") + usageBox, ""},
-        {"three parameters", {"a", "b", "c"}, std::nullopt,
-         box("Warning", "!!! Warning: extra parameter 'c' ignored"), ""},
-        {"-l drops the second", {"-l", "a", "b"}, std::nullopt,
-         box("Warning", "!!! Warning: extra parameter 'b' ignored"), ""},
-        {"-z alone", {"-z", "a", "b"}, std::nullopt,
-         box("Warning", "!!! Warning: invalid parser dictionary size - using defaults"), ""},
-        {"-z separate number", {"-z", "6000", "b"}, std::nullopt,
-         box("Warning", "!!! Warning: invalid parser dictionary size - using defaults"), ""},
-        {"warning in batch", {"-B", "a", "b", "c"}, std::nullopt, "", "!!! Warning: extra parameter 'c' ignored\n"},
+        {"-s other",
+         {"-sModel"},
+         2,
+         box("Error", "*** Error: unrecognized -s switch") + usageBox,
+         ""},
+        {"three parameters",
+         {"a", "b", "c"},
+         std::nullopt,
+         box("Warning", "!!! Warning: extra parameter 'c' ignored"),
+         ""},
+        {"-l drops the second",
+         {"-l", "a", "b"},
+         std::nullopt,
+         box("Warning", "!!! Warning: extra parameter 'b' ignored"),
+         ""},
+        {"-z alone",
+         {"-z", "a", "b"},
+         std::nullopt,
+         box("Warning", "!!! Warning: invalid parser dictionary size - using defaults"),
+         ""},
+        {"-z separate number",
+         {"-z", "6000", "b"},
+         std::nullopt,
+         box("Warning", "!!! Warning: invalid parser dictionary size - using defaults"),
+         ""},
+        {"warning in batch",
+         {"-B", "a", "b", "c"},
+         std::nullopt,
+         "",
+         "!!! Warning: extra parameter 'c' ignored\n"},
         {"plain run", {"a", "b"}, std::nullopt, "", ""},
     };
     for (const auto& c : cases) {
@@ -127,8 +182,15 @@ TEST(Options, DictionarySizeText) {
         long value;
     };
     const Case cases[] = {
-        {"6000", 6000}, {"", 0},         {"0", 0},      {"-5", -5},           {"q", 0},
-        {"  +12x", 12}, {"\t7", 7},      {"12 34", 12}, {"99999999999999", 2147483647},
+        {"6000", 6000},
+        {"", 0},
+        {"0", 0},
+        {"-5", -5},
+        {"q", 0},
+        {"  +12x", 12},
+        {"\t7", 7},
+        {"12 34", 12},
+        {"99999999999999", 2147483647},
         {"-99999999999999", -2147483647},
     };
     for (const auto& c : cases) EXPECT_EQ(parseDictionarySize(c.text), c.value) << c.text;
@@ -146,7 +208,8 @@ TEST(Options, PathMapSwitchesConsumeTheNextEntry) {
     EXPECT_EQ(swallowed.settings.inputFileName, String("a"));
     EXPECT_EQ(swallowed.settings.referenceFileName, String("b"));
 
-    Walk mapped({"-p", "ROOT=/in", "-p", "ROOT=/other", "-r", "ROOT=/ref", "-p", "NOEQUALS", "a", "b"});
+    Walk mapped(
+        {"-p", "ROOT=/in", "-p", "ROOT=/other", "-r", "ROOT=/ref", "-p", "NOEQUALS", "a", "b"});
     EXPECT_EQ(mapped.terminal.str(), "");
     ASSERT_NE(mapped.settings.inputPathMap.lookup("ROOT"), nullptr);
     EXPECT_EQ(*mapped.settings.inputPathMap.lookup("ROOT"), String("/in"));

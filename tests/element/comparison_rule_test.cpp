@@ -86,10 +86,8 @@ TEST(ComparisonRule, ReferencesAreEqualWhenTheirLabelsAre) {
         bool changed;
     };
     const std::vector<Case> cases = {
-        {"A", "C", "A", "C", false},
-        {"A::B", "C", "A", "B::C", false},
-        {"A", "BC", "AB", "C", true},
-        {"A", "C", "A", "CD", true},
+        {"A", "C", "A", "C", false},        {"A::B", "C", "A", "B::C", false},
+        {"A", "BC", "AB", "C", true},       {"A", "C", "A", "CD", true},
         {"A", "C", nullptr, "A::C", false},
     };
     for (const Case& c : cases) {

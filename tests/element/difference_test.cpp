@@ -174,9 +174,11 @@ TEST(Difference, FilingAfterAReadKeepsReportOrderAndMarks) {
     addDifference(group, makeTextChange("Documentation", "x", "y"));
     addDifference(group, std::make_unique<ElementDeleted>(c));
     EXPECT_EQ(keysAndNames(group.children()),
-              (std::vector<std::string>{"0 Documentation", "Class1 b", "Class1 c", "Class2 c", "Class4 a"}));
+              (std::vector<std::string>{"0 Documentation", "Class1 b", "Class1 c", "Class2 c",
+                                        "Class4 a"}));
 
-    std::unordered_set<const Difference*> doomed{group.children().itemAt(1), group.children().itemAt(4)};
+    std::unordered_set<const Difference*> doomed{group.children().itemAt(1),
+                                                 group.children().itemAt(4)};
     eraseDifferences(group, doomed);
     EXPECT_EQ(keysAndNames(group.children()),
               (std::vector<std::string>{"0 Documentation", "Class1 c", "Class2 c"}));
@@ -209,8 +211,9 @@ TEST(Difference, AppendedRecordsCountAsFiledAfterTheGroupsOwn) {
         appendDifferences(group, later, later.children().tail());
         EXPECT_TRUE(later.children().empty());
         EXPECT_EQ(group.children().lastFiled()->subject(), &c);
-        EXPECT_EQ(keysAndNames(group.children()),
-                  (std::vector<std::string>{"Class1 b", "Class1 d", "Class1 c", "Class4 a", "Class4 c"}));
+        EXPECT_EQ(
+            keysAndNames(group.children()),
+            (std::vector<std::string>{"Class1 b", "Class1 d", "Class1 c", "Class4 a", "Class4 c"}));
         // An empty list appends nothing, and what is filed next comes last.
         ElementChanged none(root);
         appendDifferences(group, none, none.children().tail());

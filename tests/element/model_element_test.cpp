@@ -35,10 +35,8 @@ struct KindCase {
 
 TEST(ModelElement, ClassNamesAndKindTestsFollowTheChain) {
     const std::vector<KindCase> cases = {
-        {[] { return std::make_unique<ModelElement>(); },
-         {"ModelElement"}},
-        {[] { return std::make_unique<ModelObject>(); },
-         {"ModelObject", "ModelElement"}},
+        {[] { return std::make_unique<ModelElement>(); }, {"ModelElement"}},
+        {[] { return std::make_unique<ModelObject>(); }, {"ModelObject", "ModelElement"}},
         {[] { return std::make_unique<Token>(); }, {"Token", "ModelElement"}},
         {[] { return std::make_unique<RefObject>(); },
          {"RefObject", "ModelObject", "ModelElement"}},

@@ -81,7 +81,8 @@ TEST(OwnedSortedCollection, ClearTreeDestroysEveryLevelWithoutRecursion) {
         roots.add(std::make_unique<Node>("leaf", destroyed));
         // Deeper than a stack of destructor frames would allow.
         for (int depth = 1; depth < 200000; ++depth)
-            parent = &parent->children.add(std::make_unique<Node>(std::to_string(depth), destroyed));
+            parent =
+                &parent->children.add(std::make_unique<Node>(std::to_string(depth), destroyed));
         roots.clearTree([](Node& node) { return &node.children; });
         EXPECT_TRUE(roots.empty());
     }

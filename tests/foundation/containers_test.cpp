@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -99,7 +99,8 @@ kelvane::SortKey groupAndName(const Grouped* g) { return {g->group, &g->name}; }
 // without sharing their text, or too many to rank.
 TEST(SortedCollection, KeyedSortMatchesTheComparison) {
     const std::string stems[] = {"Logical View::Sales::", "Logical View::Sales::Account",
-                                 std::string("Logical View::Sales::\0\0", 23), "Logical View::Sales::\xE9t\xE9"};
+                                 std::string("Logical View::Sales::\0\0", 23),
+                                 "Logical View::Sales::\xE9t\xE9"};
     struct Case {
         bool sharedPrefix;
         int groups;
@@ -117,26 +118,31 @@ TEST(SortedCollection, KeyedSortMatchesTheComparison) {
             String name;
             switch (random() % 10) {
                 case 0: break;  // not set
-                case 1:  // the shared prefix alone, or with NULs after it
-                    name = test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
+                case 1:         // the shared prefix alone, or with NULs after it
+                    name =
+                        test.sharedPrefix ? String(stems[random() % 2 == 0 ? 0 : 2]) : String("");
                     break;
                 case 2:
                 case 3: {  // alike for one to five rounds of packed bytes, then a number or NULs
-                    std::string text = stems[random() % 4] + std::string(15 * (1 + random() % 5) - random() % 2, 'q');
-                    text += random() % 3 == 0 ? std::string(random() % 3, '\0') : std::to_string(random() % 7);
+                    std::string text = stems[random() % 4] +
+                                       std::string(15 * (1 + random() % 5) - random() % 2, 'q');
+                    text += random() % 3 == 0 ? std::string(random() % 3, '\0')
+                                              : std::to_string(random() % 7);
                     name = String(text);
                     break;
                 }
                 default: {
-                    std::string text =
-                        test.sharedPrefix ? stems[random() % 4] : std::string(1, char('A' + random() % 3));
+                    std::string text = test.sharedPrefix ? stems[random() % 4]
+                                                         : std::string(1, char('A' + random() % 3));
                     if (random() % 4 == 0) text += "\xC3\xA9";
                     text += std::to_string(random() % 40);
-                    if (random() % 3 == 0) text += std::string(random() % 20, 'z') + std::to_string(random() % 3);
+                    if (random() % 3 == 0)
+                        text += std::string(random() % 20, 'z') + std::to_string(random() % 3);
                     name = String(text);
                 }
             }
-            items.push_back(std::make_unique<Grouped>(Grouped{groups[random() % groups.size()], name, i}));
+            items.push_back(
+                std::make_unique<Grouped>(Grouped{groups[random() % groups.size()], name, i}));
             keyed.add(items.back().get());
         }
         std::vector<Grouped*> expected;
@@ -223,7 +229,8 @@ TEST(HashMap, ValueOrBindMakesOnceAndTakeHandsTheValueBack) {
     int made = 0;
     for (int round = 0; round < 2; ++round) {
         for (int& place : places) {
-            std::unique_ptr<int>& owned = owners.valueOrBind(&place, [&] { return std::make_unique<int>(made++); });
+            std::unique_ptr<int>& owned =
+                owners.valueOrBind(&place, [&] { return std::make_unique<int>(made++); });
             ASSERT_NE(owned, nullptr);
         }
     }
@@ -266,11 +273,13 @@ TEST(HashMap, UnbindingKeepsTheOtherKeysReachable) {
     std::vector<String> keys;
     for (int i = 0; i < 5; ++i) {
         // "az", "bj", "cZ", "dJ", "e:" all have the same hash.
-        keys.push_back(String(std::string{static_cast<char>('a' + i), static_cast<char>('z' - 16 * i)}));
+        keys.push_back(
+            String(std::string{static_cast<char>('a' + i), static_cast<char>('z' - 16 * i)}));
     }
     for (int i = 0; i < 3000; ++i) keys.push_back(String("key" + std::to_string(i)));
     HashMap<int> map;
-    for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(map.bind(keys[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(map.bind(keys[i], static_cast<int>(i)));
 
     std::vector<std::size_t> order(keys.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -304,7 +313,8 @@ TEST(HashMap, UnbindingKeepsTheOtherKeysReachable) {
 TEST(HashMap, NamesWithOneElfHashBindLookUpAndUnbind) {
     const std::vector<std::string> names = kelvane::test::elfCollidingNames(20000);
     HashMap<int> map;
-    for (std::size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(map.bind(names[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(map.bind(names[i], static_cast<int>(i)));
     EXPECT_FALSE(map.bind(names[5], -1));
     for (std::size_t i = 0; i < names.size(); i += 2) ASSERT_TRUE(map.unbind(names[i]));
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -355,12 +365,16 @@ TEST(HashMap, KeysInOneProbeRunStayReachableThroughBindsAndUnbinds) {
 // found by any text equal to the name, through the growths of the table.
 TEST(HashMap, AnIndexOfValuesFindsThemByTheKeyEachGives) {
     struct NameOf {
-        kelvane::TextRef operator()(const Item* item) const { return kelvane::TextRef{&item->name}; }
+        kelvane::TextRef operator()(const Item* item) const {
+            return kelvane::TextRef{&item->name};
+        }
     };
     std::vector<std::unique_ptr<Item>> items;
-    for (int i = 0; i < 5000; ++i) items.push_back(std::make_unique<Item>(Item{String("c" + std::to_string(i)), i}));
+    for (int i = 0; i < 5000; ++i)
+        items.push_back(std::make_unique<Item>(Item{String("c" + std::to_string(i)), i}));
     HashMap<const Item*, kelvane::TextRef, kelvane::KeyHasher, NameOf> index;
-    for (const auto& item : items) ASSERT_TRUE(index.bind(kelvane::TextRef{&item->name}, item.get()));
+    for (const auto& item : items)
+        ASSERT_TRUE(index.bind(kelvane::TextRef{&item->name}, item.get()));
     const Item twin{String("c17"), -1};
     EXPECT_FALSE(index.bind(kelvane::TextRef{&twin.name}, &twin));
     for (int i = 0; i < 5000; i += 2) ASSERT_TRUE(index.unbind(kelvane::TextRef{&items[i]->name}));
@@ -387,7 +401,8 @@ TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
         std::mt19937 random(static_cast<unsigned>(size));
         std::vector<std::unique_ptr<Item>> items;
         for (int i = 0; i < size; ++i) {
-            items.push_back(std::make_unique<Item>(Item{String(std::string(1, 'a' + random() % 8)), i}));
+            items.push_back(
+                std::make_unique<Item>(Item{String(std::string(1, 'a' + random() % 8)), i}));
         }
         SortedCollection<Item> c(byName);
         std::vector<Item*> expected;
@@ -404,7 +419,9 @@ TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
         for (auto& item : items) addBoth(item.get());
         // One element twice: the first of its two places goes first.
         addBoth(items[3].get());
-        auto held = [&](const Item* item) { return std::find(expected.begin(), expected.end(), item) != expected.end(); };
+        auto held = [&](const Item* item) {
+            return std::find(expected.begin(), expected.end(), item) != expected.end();
+        };
         for (int step = 0; step < 20 * size; ++step) {
             Item* item = items[random() % items.size()].get();
             switch (random() % 8) {
@@ -414,7 +431,8 @@ TEST(SortedCollection, RemovalsAndRenamesKeepTheOrderOfAdding) {
                     break;
                 case 2:
                     ASSERT_EQ(serials(c).size(), expected.size());
-                    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(c.itemAt(i), expected[i]) << i;
+                    for (std::size_t i = 0; i < expected.size(); ++i)
+                        ASSERT_EQ(c.itemAt(i), expected[i]) << i;
                     break;
                 default: {
                     const bool wasHeld = held(item);

@@ -30,7 +30,8 @@ TEST(KeyHash, NamesThatCollideUnderTheElfHashSpreadApart) {
     }
     EXPECT_EQ(hashes.size(), names.size());
     // The same for every table of the process.
-    EXPECT_EQ(kelvane::KeyHasher{}(kelvane::String(names[7])), kelvane::sipHash13(names[7], kelvane::processHashKey()));
+    EXPECT_EQ(kelvane::KeyHasher{}(kelvane::String(names[7])),
+              kelvane::sipHash13(names[7], kelvane::processHashKey()));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(RadixSort, OrdersAsAStableSortOfBothWords) {
             std::uint64_t words[2] = {0, 0};
             for (std::uint64_t& word : words) {
                 for (int d = 0; d < 4; ++d) {
-                    const std::uint64_t v = std::uint64_t{0xFFFF} >> (15 * (random() % 3)) >> (random() % 2);
+                    const std::uint64_t v =
+                        std::uint64_t{0xFFFF} >> (15 * (random() % 3)) >> (random() % 2);
                     word |= (v & 0xFFFF) << (16 * d);
                 }
             }
@@ -55,7 +56,8 @@ TEST(RadixSort, OrdersAsAStableSortOfBothWords) {
             return a.high != b.high ? a.high < b.high : a.low < b.low;
         });
         radixSortByKeyWords(records.data(), records.data() + records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i].serial, expected[i].serial) << i;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_EQ(records[i].serial, expected[i].serial) << i;
     }
 }
 

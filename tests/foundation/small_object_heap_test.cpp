@@ -54,9 +54,9 @@ TEST(SmallObjectHeap, ObjectsAreAlignedAndDoNotOverlap) {
     };
     std::vector<Block> blocks;
     unsigned char fill = 1;
-    for (std::size_t size : {std::size_t{1}, std::size_t{8}, std::size_t{16}, std::size_t{17}, std::size_t{24},
-                             std::size_t{100}, std::size_t{512}, std::size_t{513}, std::size_t{1000},
-                             std::size_t{4096}, SmallObjectHeap::kMaxRequest}) {
+    for (std::size_t size : {std::size_t{1}, std::size_t{8}, std::size_t{16}, std::size_t{17},
+                             std::size_t{24}, std::size_t{100}, std::size_t{512}, std::size_t{513},
+                             std::size_t{1000}, std::size_t{4096}, SmallObjectHeap::kMaxRequest}) {
         for (int i = 0; i < 50; ++i) {
             auto* p = static_cast<unsigned char*>(heap.allocate(cache, size));
             ASSERT_NE(p, nullptr);
@@ -188,7 +188,8 @@ TEST(SmallObjectHeapDeathTest, AddressSanitizerCatchesWhatTheHeapHasNotHandedOut
         {"overflow in the last granule", 20, 20, false},
         {"overflow of a large object", 3000, 3000, false},
         {"use of a freed large block", SmallObjectHeap::kLargeBlock, 0, true},
-        {"overflow of a large block", SmallObjectHeap::kLargeBlock + 8, SmallObjectHeap::kLargeBlock + 8, false},
+        {"overflow of a large block", SmallObjectHeap::kLargeBlock + 8,
+         SmallObjectHeap::kLargeBlock + 8, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -86,8 +86,14 @@ TEST(String, PositionsAndSubstrings) {
 // long ones in a shared block; every operation must give the same results on
 // both sides of each line.
 TEST(String, ShortAndLongTextsBehaveAlike) {
-    const std::string texts[] = {"", "a", "abcdef", "abcdefg", "abcdefghijklmnop", std::string("a\0b", 3),
-                                 std::string(65535, 'x'), std::string(65536, 'y')};
+    const std::string texts[] = {"",
+                                 "a",
+                                 "abcdef",
+                                 "abcdefg",
+                                 "abcdefghijklmnop",
+                                 std::string("a\0b", 3),
+                                 std::string(65535, 'x'),
+                                 std::string(65536, 'y')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.size());
         String s(text);

@@ -109,8 +109,7 @@ TEST(MemberRules, ParametersAreMatchedByNameWhateverTheirOrder) {
     input.addParameter(std::make_unique<Parameter>("dx"));
     reference.addParameter(std::make_unique<Parameter>("z")).setParameterType("int");
     input.addParameter(std::make_unique<Parameter>("z")).setParameterType("long");
-    EXPECT_EQ(compareRecords(reference, input),
-              (std::vector<std::string>{"Add dx", "Change z"}));
+    EXPECT_EQ(compareRecords(reference, input), (std::vector<std::string>{"Add dx", "Change z"}));
 }
 
 // Operations pair by name alone, in collection order; a surplus one is added.

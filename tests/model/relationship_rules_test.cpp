@@ -89,13 +89,17 @@ TEST(RelationshipRules, TargetWhenBothBoundElseSupplierName) {
         std::vector<std::string> records;
     };
     const std::vector<Case> cases = {
-        {&newAccount, &oldAccount, "Account",
+        {&newAccount,
+         &oldAccount,
+         "Account",
          {"Relationship Target=Core::Account [Class]<Banking::Account [Class]"}},
         {&oldAccount, &oldAccount, "Banking::Account", {}},
         {nullptr, &oldAccount, "Account", {}},
         {nullptr, &oldAccount, "Ledger", {"Supplier Name=Ledger<Account"}},
         {&newAccount, nullptr, "Core::Account", {"Supplier Name=Core::Account<Account"}},
-        {&loose, &oldAccount, "Account",
+        {&loose,
+         &oldAccount,
+         "Account",
          {"Relationship Target=Account [Class]<Banking::Account [Class]"}},
     };
     for (const Case& c : cases) {
@@ -146,9 +150,9 @@ TEST(RelationshipRules, RoleClassAndKeyAttributes) {
     input.addKeyAttribute(std::make_unique<Attribute>("cardNumber"));
     EXPECT_EQ(input.keyAttributes().itemAt(0)->owner(), &input);
     EXPECT_EQ(input.cardinality(), input.supplierCardinality());
-    EXPECT_EQ(compareRecords(reference, input),
-              std::vector<std::string>{
-                  "Role Class=Lending::Patron [Class]<Lending::Member [Class]"});
+    EXPECT_EQ(
+        compareRecords(reference, input),
+        std::vector<std::string>{"Role Class=Lending::Patron [Class]<Lending::Member [Class]"});
 }
 
 TEST(RelationshipRules, AssociationPropertiesThenRoles) {
@@ -190,9 +194,11 @@ TEST(RelationshipRules, ValidClientsAndSuppliers) {
     const Category category("K");
     const Operation operation("op");
     const std::vector<const ModelElement*> elements = {
-        plain.get(), utility.get(), parameterized.get(), parameterizedUtility.get(),
-        instantiated.get(), instantiatedUtility.get(), meta.get(), useCase.get(),
-        &category, &operation};
+        plain.get(),         utility.get(),
+        parameterized.get(), parameterizedUtility.get(),
+        instantiated.get(),  instantiatedUtility.get(),
+        meta.get(),          useCase.get(),
+        &category,           &operation};
 
     struct Case {
         std::unique_ptr<Relationship> relationship;

@@ -29,8 +29,8 @@ inline std::vector<std::string> recordsOf(const DifferenceGroup& group) {
     std::vector<std::string> out;
     for (const Difference* record : group.children()) {
         if (const auto* change = dynamic_cast<const PropertyChange*>(record)) {
-            out.push_back(std::string(change->propertyName()) + "=" + change->inputText().str() + "<" +
-                          change->referenceText().str());
+            out.push_back(std::string(change->propertyName()) + "=" + change->inputText().str() +
+                          "<" + change->referenceText().str());
         } else {
             out.push_back(std::string(record->kindText()) + " " +
                           record->subject()->getName().str());

@@ -316,7 +316,8 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
          [](ModelPair& m) {
              Class& ref = m.ref.cls("C");
              Class& in = m.in.cls("C");
-             const auto add = [](Class& owner, const std::string& named, const std::string& supplier) {
+             const auto add = [](Class& owner, const std::string& named,
+                                 const std::string& supplier) {
                  auto uses = std::make_unique<FakeUsesRel>();
                  uses->setName(named);
                  uses->setSupplierName(supplier);
@@ -354,7 +355,8 @@ TEST(Walk, AWalkSharedWithTheWorkerFilesWhatOneThreadFiles) {
         const auto compareRoots = [&m](ComparisonWorker* worker, DifferenceList& into) {
             const ComparisonContext context(m.input, m.reference, {}, worker);
             auto record = std::make_unique<ElementChanged>(*m.input.rootCategory());
-            const bool unchanged = m.reference.rootCategory()->compare(*m.input.rootCategory(), *record, context);
+            const bool unchanged =
+                m.reference.rootCategory()->compare(*m.input.rootCategory(), *record, context);
             if (!unchanged) addDifference(into, std::move(record));
             return unchanged;
         };

@@ -20,8 +20,8 @@
 #include "reader/id_map.h"
 #include "reader/reader_messages.h"
 #include "report/report_writer.h"
-#include "support/test_platform.h"
 #include "support/printed_diagnostics.h"
+#include "support/test_platform.h"
 
 namespace kelvane::testing {
 namespace {
@@ -54,7 +54,9 @@ std::string example(const char* name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int linesIn(std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int linesIn(std::string_view text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 std::string syntaxError(int line) {
     return "Parser cannot continue: Syntax error near line #" + std::to_string(line) + "\n";
@@ -78,7 +80,8 @@ TEST(BadInput, EveryPrefixOfAModelIsRefusedAtItsEndUnlessComplete) {
         Design design;
         const Outcome outcome = readString(design, prefix);
         if (length >= complete) {
-            EXPECT_TRUE(outcome.ok && outcome.silent()) << length << outcome.messages << outcome.errors;
+            EXPECT_TRUE(outcome.ok && outcome.silent())
+                << length << outcome.messages << outcome.errors;
         } else {
             EXPECT_FALSE(outcome.ok) << length;
             EXPECT_EQ(outcome.messages, syntaxError(linesIn(prefix))) << length;
@@ -146,7 +149,8 @@ TEST(BadInput, NulBytesEndNamesAndTextsAsTheirUsersSeeThem) {
 // holding no more than one chunk at a time.
 class GeneratedInput : public std::streambuf {
 public:
-    GeneratedInput(std::string head, const std::string& fill, std::uint64_t fillBytes, std::string tail)
+    GeneratedInput(std::string head, const std::string& fill, std::uint64_t fillBytes,
+                   std::string tail)
         : head_(std::move(head)), tail_(std::move(tail)), fillBytes_(fillBytes) {
         // A long run of whole patterns, so that a chunk takes few copies.
         while (fill_.size() < kChunk) fill_ += fill;
@@ -170,7 +174,8 @@ protected:
 private:
     static constexpr std::size_t kChunk = 64 * 1024;
 
-    static std::size_t copyFrom(std::string_view source, std::uint64_t at, char* to, std::size_t room) {
+    static std::size_t copyFrom(std::string_view source, std::uint64_t at, char* to,
+                                std::size_t room) {
         const auto count = std::min<std::uint64_t>(source.size() - at, room);
         std::memcpy(to, source.data() + at, count);
         return static_cast<std::size_t>(count);
@@ -181,8 +186,8 @@ private:
         at -= head_.size();
         if (at < fillBytes_) {
             const std::string_view run(fill_.data() + at % period_, fill_.size() - at % period_);
-            return copyFrom(run.substr(0, std::min<std::uint64_t>(run.size(), fillBytes_ - at)), 0, to,
-                            room);
+            return copyFrom(run.substr(0, std::min<std::uint64_t>(run.size(), fillBytes_ - at)), 0,
+                            to, room);
         }
         at -= fillBytes_;
         if (at < tail_.size()) return copyFrom(tail_, at, to, room);
@@ -278,20 +283,19 @@ struct SmallCase {
 };
 
 TEST(BadInput, DeepNestingHugeNumbersAndAFullDictionaryAreRefused) {
-    const std::string twoViews =
-        kHeader + kDesign +
-        "    root_category (object Class_Category \"Logical View\"\n"
-        "        logical_presentations (list unit_reference_list\n"
-        "            (object ClassDiagram \"Main\"\n"
-        "                items (list diagram_item_list\n"
-        "                    (object Label @ 1 label \"one\")\n"
-        "                    (object Label @ 2 label \"two\"))))))\n";
+    const std::string twoViews = kHeader + kDesign +
+                                 "    root_category (object Class_Category \"Logical View\"\n"
+                                 "        logical_presentations (list unit_reference_list\n"
+                                 "            (object ClassDiagram \"Main\"\n"
+                                 "                items (list diagram_item_list\n"
+                                 "                    (object Label @ 1 label \"one\")\n"
+                                 "                    (object Label @ 2 label \"two\"))))))\n";
     const SmallCase cases[] = {
         {"100,000 opening parentheses", kHeader + std::string(100000, '('), syntaxError(1), ""},
-        {"100,000 closing parentheses after a model", kHeader + kDesign + ")" + std::string(100000, ')'),
-         syntaxError(2), ""},
-        {"100,000 nested categories", kHeader + kDesign + "root_category " + nestedCategories(100000) + ")",
-         kOverflow, ""},
+        {"100,000 closing parentheses after a model",
+         kHeader + kDesign + ")" + std::string(100000, ')'), syntaxError(2), ""},
+        {"100,000 nested categories",
+         kHeader + kDesign + "root_category " + nestedCategories(100000) + ")", kOverflow, ""},
         {"100,000 nested attribute sets",
          kHeader + kDesign + "attributes " +
              nested("(list Attribute_Set (object Attribute name \"a\" value ", "))", 100000) + ")",
@@ -299,11 +303,14 @@ TEST(BadInput, DeepNestingHugeNumbersAndAFullDictionaryAreRefused) {
         // Cut to 32 bits, these would read as version 40.
         {"version beyond 32 bits", kHeader.substr(0, 22) + "4294967336)\n" + kDesign + ")", "",
          fatal(0, kUnsupportedVersion)},
-        {"negative version beyond 32 bits", kHeader.substr(0, 22) + "-4294967256)\n" + kDesign + ")", "",
+        {"negative version beyond 32 bits",
+         kHeader.substr(0, 22) + "-4294967256)\n" + kDesign + ")", "",
          fatal(0, kUnsupportedVersion)},
-        {"version of 40,000 digits", kHeader.substr(0, 22) + std::string(40000, '4') + ")\n" + kDesign + ")",
-         syntaxError(0), ""},
-        {"more numbered views than the dictionary holds", twoViews, "", fatal(7, kIdMapFull, "1"), 1},
+        {"version of 40,000 digits",
+         kHeader.substr(0, 22) + std::string(40000, '4') + ")\n" + kDesign + ")", syntaxError(0),
+         ""},
+        {"more numbered views than the dictionary holds", twoViews, "", fatal(7, kIdMapFull, "1"),
+         1},
     };
     for (const SmallCase& c : cases) {
         SCOPED_TRACE(c.title);

@@ -58,7 +58,8 @@ TEST(DiagramReading, ClassDiagramsWithBoxesLinesAndNotes) {
               (std::vector<String>{"copy : Copy", "due : Date", "due : Date", "start : Date"}));
     EXPECT_EQ(valueName(kindCast<ClassIcon>(&viewNamed(main, "Lending::Calendar"))->classType()),
               "ClassUtility");
-    EXPECT_EQ(valueName(kindCast<ClassIcon>(&viewNamed(main, "Usage::Borrow"))->classType()), "Class");
+    EXPECT_EQ(valueName(kindCast<ClassIcon>(&viewNamed(main, "Usage::Borrow"))->classType()),
+              "Class");
     std::vector<String> notes;
     for (const View* view : main.views()) {
         if (const Note* note = kindCast<Note>(view)) notes.push_back(note->getText());

@@ -15,7 +15,8 @@ namespace {
 
 std::string fatal(int number, int line, const std::string& message) {
     return "*** [" + std::to_string(number) + "] ERROR: in Tarvo file near line " +
-           std::to_string(line) + "\n*** " + message + "\n*** Cannot continue - aborting parse...\n";
+           std::to_string(line) + "\n*** " + message +
+           "\n*** Cannot continue - aborting parse...\n";
 }
 
 TEST(GrammarActions, AcceptsVersions34To40Only) {
@@ -23,12 +24,13 @@ TEST(GrammarActions, AcceptsVersions34To40Only) {
         int version;
         bool accepted;
     };
-    const Case cases[] = {{33, false}, {34, true}, {37, true}, {40, true}, {41, false}, {-40, false}};
+    const Case cases[] = {{33, false}, {34, true},  {37, true},
+                          {40, true},  {41, false}, {-40, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        ParseOutcome outcome = parseText("(object Tarvo\n    _written \"w\"\n    version " +
-                                         std::to_string(c.version) +
-                                         "\n    _dbname \"db\")\n(object Design \"d\")\n");
+        ParseOutcome outcome =
+            parseText("(object Tarvo\n    _written \"w\"\n    version " +
+                      std::to_string(c.version) + "\n    _dbname \"db\")\n(object Design \"d\")\n");
         EXPECT_EQ(outcome.result, c.accepted ? 0 : 1);
         EXPECT_EQ(outcome.diagnosticOutput,
                   c.accepted ? "" : fatal(1, 2, "Unsupported version of Tarvo"));
@@ -92,11 +94,12 @@ TEST(GrammarActions, KeepsTheFirstRegistrationOfANumberAndFreshNumbersForEachFil
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ParseRun run(inDesign(std::string("    root_category (object Class_Category \"L\"\n"
-                                          "        logical_presentations (list unit_reference_list\n"
-                                          "            (object ClassDiagram \"Main\" items (list "
-                                          "diagram_item_list\n") +
-                              c.views + "))))\n"));
+        ParseRun run(
+            inDesign(std::string("    root_category (object Class_Category \"L\"\n"
+                                 "        logical_presentations (list unit_reference_list\n"
+                                 "            (object ClassDiagram \"Main\" items (list "
+                                 "diagram_item_list\n") +
+                     c.views + "))))\n"));
         GrammarActions actions(run.diagnostics(), c.dictionarySize);
         EXPECT_EQ(run.run(actions), c.result);
         EXPECT_EQ(run.parserMessages(), "");
@@ -125,7 +128,8 @@ TEST(GrammarActions, StartsEveryFileAfreshWhateverTheFileBeforeLeftBehind) {
     EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(actions.contextDepth(), 0u);
     EXPECT_EQ(diagnostics.messageCount(), 0);
-    const kelvane::testing::PrintedDiagnostics shown = kelvane::testing::printed(diagnostics.list());
+    const kelvane::testing::PrintedDiagnostics shown =
+        kelvane::testing::printed(diagnostics.list());
     EXPECT_EQ(shown.errors, fatal(1, 0, "Unsupported version of Tarvo"));
     EXPECT_EQ(shown.messages,
               "Parser cannot continue: Syntax error near line #2\n"
@@ -183,17 +187,18 @@ private:
 };
 
 TEST(GrammarActions, EndActionsReceiveWhatTheirBeginReturnedAndKeptObjectsWaitForTheirKey) {
-    ParseRun run(inDesign(
-        "    root_category (object Class_Category \"L\"\n"
-        "        logical_models (list unit_reference_list\n"
-        "            (object Mechanism @ 4)\n"
-        "            (object Class \"Gate\"\n"
-        "                operations (list Operations (object Operation \"open\"\n"
-        "                    pre_condition (object Semantic_Info PDL \"closed\")\n"
-        "                    action (object Semantic_Info)))\n"
-        "                statemachine (object State_Machine states (list States\n"
-        "                    (object State \"Closed\" transitions (list transition_list\n"
-        "                        (object State_Transition Event (object Event \"push\")))))))))\n"));
+    ParseRun run(
+        inDesign("    root_category (object Class_Category \"L\"\n"
+                 "        logical_models (list unit_reference_list\n"
+                 "            (object Mechanism @ 4)\n"
+                 "            (object Class \"Gate\"\n"
+                 "                operations (list Operations (object Operation \"open\"\n"
+                 "                    pre_condition (object Semantic_Info PDL \"closed\")\n"
+                 "                    action (object Semantic_Info)))\n"
+                 "                statemachine (object State_Machine states (list States\n"
+                 "                    (object State \"Closed\" transitions (list transition_list\n"
+                 "                        (object State_Transition Event (object Event "
+                 "\"push\")))))))))\n"));
     ProtocolRecorder actions(run.diagnostics());
     ASSERT_EQ(run.run(actions), 0) << run.parserMessages();
     const std::vector<std::string> expected = {

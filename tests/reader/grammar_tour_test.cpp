@@ -33,7 +33,8 @@ const char* const kTourFiles[] = {
 };
 
 TEST(GrammarTour, EveryFileIsAcceptedAndTogetherTheyReduceEveryRule) {
-    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
+    if (!TarvoParser::probesWork())
+        GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
     RuleRecorder recorder;
     for (const char* name : kTourFiles) {
         SCOPED_TRACE(name);

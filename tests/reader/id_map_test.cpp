@@ -49,14 +49,23 @@ TEST(IdMap, CountsRegistrationsNotNumbers) {
         std::vector<R> results;
     };
     const Case cases[] = {
-        {"distinct numbers up to the capacity", 3, {1, 2, 3, 4},
+        {"distinct numbers up to the capacity",
+         3,
+         {1, 2, 3, 4},
          {R::kAdded, R::kAdded, R::kAdded, R::kFull}},
-        {"a repeat takes the room of a number", 3, {1, 1, 2, 3},
+        {"a repeat takes the room of a number",
+         3,
+         {1, 1, 2, 3},
          {R::kAdded, R::kAlreadyRegistered, R::kAdded, R::kFull}},
-        {"seven numbers and one repeat overflow seven", 7, {1, 2, 3, 4, 5, 6, 7, 3},
+        {"seven numbers and one repeat overflow seven",
+         7,
+         {1, 2, 3, 4, 5, 6, 7, 3},
          {R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kFull}},
-        {"seven numbers and one repeat fill eight", 8, {1, 2, 3, 4, 5, 6, 7, 3},
-         {R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAlreadyRegistered}},
+        {"seven numbers and one repeat fill eight",
+         8,
+         {1, 2, 3, 4, 5, 6, 7, 3},
+         {R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded, R::kAdded,
+          R::kAlreadyRegistered}},
         {"one number over and over", 2, {5, 5, 5}, {R::kAdded, R::kAlreadyRegistered, R::kFull}},
         {"a repeat once full", 2, {8, 9, 8}, {R::kAdded, R::kAdded, R::kFull}},
     };
@@ -108,17 +117,21 @@ TEST(IdMap, NumbersLandInPagesOrHashedAndAreFoundEitherWay) {
     IdMap map(IdMap::kUnbounded);
     // Far beyond what a handful of registrations may have pages for.
     ASSERT_EQ(map.add(kLate, &elements[0]), IdMap::AddResult::kAdded);
-    for (std::int32_t i = 1; i < 1000; ++i) ASSERT_EQ(map.add(i * kSpread + 7, &elements[i]), IdMap::AddResult::kAdded);
+    for (std::int32_t i = 1; i < 1000; ++i)
+        ASSERT_EQ(map.add(i * kSpread + 7, &elements[i]), IdMap::AddResult::kAdded);
     EXPECT_LE(map.pageSlots(), 2 * map.size() + 65536) << "scattered numbers made a page each";
     // Enough registrations upwards from 1 that the page of kLate is allowed
     // by the time it comes up again.
-    for (std::int32_t n = 1; n < 199000; ++n) ASSERT_EQ(map.add(n, &elements[1000 + n]), IdMap::AddResult::kAdded) << n;
+    for (std::int32_t n = 1; n < 199000; ++n)
+        ASSERT_EQ(map.add(n, &elements[1000 + n]), IdMap::AddResult::kAdded) << n;
     EXPECT_GE(map.pageSlots(), 199000u);
     EXPECT_LE(map.pageSlots(), 2 * map.size() + 65536);
     EXPECT_EQ(map.add(kLate, &elements[1]), IdMap::AddResult::kAlreadyRegistered);
     EXPECT_EQ(map.lookup(kLate), &elements[0]);
-    for (std::int32_t i = 1; i < 1000; ++i) EXPECT_EQ(map.lookup(i * kSpread + 7), &elements[i]) << i;
-    for (std::int32_t n = 1; n < 199000; n += 997) EXPECT_EQ(map.lookup(n), &elements[1000 + n]) << n;
+    for (std::int32_t i = 1; i < 1000; ++i)
+        EXPECT_EQ(map.lookup(i * kSpread + 7), &elements[i]) << i;
+    for (std::int32_t n = 1; n < 199000; n += 997)
+        EXPECT_EQ(map.lookup(n), &elements[1000 + n]) << n;
     EXPECT_EQ(map.lookup(199000), nullptr);
     EXPECT_EQ(map.lookup(kLate + 1), nullptr);
 }

@@ -73,7 +73,8 @@ const std::string kLong(TarvoLexer::kMaxTokenLength, '7');
 const std::string kLine(TarvoLexer::kMaxLineLength, 'x');
 
 const ScanCase kScanCases[] = {
-    {"punctuation and blanks", "( ) , @\t\v\f\r$",
+    {"punctuation and blanks",
+     "( ) , @\t\v\f\r$",
      {"( #0", ") #0", ", #0", "@ #0", "OTHER #0", "END #0"}},
     {"line feeds counted in blanks", "\n(\n\n)\n", {"( #1", ") #3", "END #4"}},
     {"keywords are case-sensitive",
@@ -82,21 +83,25 @@ const ScanCase kScanCases[] = {
     {"underscores matter",
      "Class_Category ClassCategory _x )",
      {"KW Class_Category #0", "OTHER #0", "OTHER #0", ") #0", "END #0"}},
-    {"reserved words are keywords", "category part )",
+    {"reserved words are keywords",
+     "category part )",
      {"KW category #0", "KW part #0", ") #0", "END #0"}},
     {"identifier at end of file is lost", "( object", {"( #0", "END #0"}},
-    {"integers", "0 42 -17 007)",
+    {"integers",
+     "0 42 -17 007)",
      {"INT 0 #0", "INT 42 #0", "INT -17 #0", "INT 7 #0", ") #0", "END #0"}},
     {"digits then letters", "12xyz )", {"INT 12 #0", "OTHER #0", ") #0", "END #0"}},
     {"minus starts a number", "1-2 )", {"INT 1 #0", "INT -2 #0", ") #0", "END #0"}},
     {"lone minus is zero", "- )", {"INT 0 #0", ") #0", "END #0"}},
-    {"plus and dot start nothing", "+5 .5 )",
+    {"plus and dot start nothing",
+     "+5 .5 )",
      {"OTHER #0", "INT 5 #0", "OTHER #0", "INT 5 #0", ") #0", "END #0"}},
     {"reals",
      "1.5 1e5 1. 1.2.3 1.0-2 -0.25 3E2 )",
      {"REAL 1.5 #0", "REAL 100000 #0", "REAL 1 #0", "REAL 1.2 #0", "REAL 1 #0", "REAL -0.25 #0",
       "REAL 300 #0", ") #0", "END #0"}},
-    {"real without a number keeps the last value", "2.5 -e -. )",
+    {"real without a number keeps the last value",
+     "2.5 -e -. )",
      {"REAL 2.5 #0", "REAL 2.5 #0", "REAL 2.5 #0", ") #0", "END #0"}},
     {"number at end of file is lost", "( 12", {"( #0", "END #0"}},
     {"real at end of file is lost", "( 1.5", {"( #0", "END #0"}},
@@ -107,7 +112,8 @@ const ScanCase kScanCases[] = {
     {"longest number", "-" + kLong.substr(1) + " )", {"INT -2147483648 #0", ") #0", "END #0"}},
     {"overlong number", kLong + "7 )", {"OTHER #0", ") #0", "END #0"}},
     {"overlong real", "1." + kLong + " )", {"OTHER #0", ") #0", "END #0"}},
-    {"overlong identifier is one token", std::string(100000, 'a') + " )",
+    {"overlong identifier is one token",
+     std::string(100000, 'a') + " )",
      {"OTHER #0", ") #0", "END #0"}},
     {"string escapes",
      R"("a\"b" "a\\b" "a\nb" "\"" "x\y" "z\)",
@@ -122,13 +128,10 @@ const ScanCase kScanCases[] = {
      "\"ab" + std::string(200000, '\0') + "\n\\\"c\nd\" \"e\" )",
      {"STR ab #2", "STR e #2", ") #2", "END #2"}},
     {"text ends at NUL", "|a\0b\n|c\nx"s, {"TEXT a #2", "END #2"}},
-    {"text ends at NUL in a later line", "|ab\n|c\0d\n|e\n)"s,
-     {"TEXT ab\nc #3", ") #3", "END #3"}},
+    {"text ends at NUL in a later line", "|ab\n|c\0d\n|e\n)"s, {"TEXT ab\nc #3", ") #3", "END #3"}},
     {"unterminated string", "( \"abc\n", {"( #0", "END #1"}},
     {"lone carriage return kept in a string", "\"a\rb\" )", {"STR a\rb #0", ") #0", "END #0"}},
-    {"text lines joined",
-     "|first\n|second\nx",
-     {"TEXT first\nsecond #2", "END #2"}},
+    {"text lines joined", "|first\n|second\nx", {"TEXT first\nsecond #2", "END #2"}},
     {"text then token on the next line", "(|a b\n)", {"( #0", "TEXT a b #1", ") #1", "END #1"}},
     {"indented bar starts a second text",
      "|one\n |two\n)",
@@ -211,7 +214,8 @@ TEST(TarvoLexer, ParserMessagesKnowTheirLineAndColumn) {
         {"the first line, at the end of the first chunk", std::string(chunk - 1, ' ') + "y", 1, 1,
          static_cast<int>(chunk) + 1},
         {"a first line longer than a chunk", std::string(chunk + 10, ' ') + "y", 1, 1, 0},
-        {"a line that began in an earlier chunk", "\n" + std::string(chunk + 10, ' ') + "y", 1, 2, 0},
+        {"a line that began in an earlier chunk", "\n" + std::string(chunk + 10, ' ') + "y", 1, 2,
+         0},
         {"a line that began in an earlier chunk, its end in this one",
          "\n" + std::string(chunk + 10, ' ') + "y\n z", 2, 3, 3},
     };
@@ -273,8 +277,10 @@ TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
     const int textLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     const Case cases[] = {
         {"string", "\"" + string + "\" )", kelvane::kString, string, 0},
-        {"string with escapes", "\"\\\"" + string + "\\\\\" )", kelvane::kString, "\"" + string + "\\", 0},
-        {"string cut at NUL", "\"" + string + std::string(1, '\0') + string + "\" )", kelvane::kString, string, 0},
+        {"string with escapes", "\"\\\"" + string + "\\\\\" )", kelvane::kString,
+         "\"" + string + "\\", 0},
+        {"string cut at NUL", "\"" + string + std::string(1, '\0') + string + "\" )",
+         kelvane::kString, string, 0},
         {"string of CR LF lines", "\"" + textInput + "\" )", kelvane::kString, folded, textLines},
         {"text of CR LF lines", textInput + ")", kelvane::kText, text, textLines},
     };
@@ -299,9 +305,21 @@ TEST(TarvoLexer, LongStringsAndTextsFromAnyStream) {
 // into the next chunk piece by piece: both read alike wherever the chunk
 // boundary falls, also just before or after the token.
 TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
-    const std::string tokens[] = {"12345", "-7", "-", "1.5e3", "3.25", "2.5e99", "Class_Category", "notakeyword",
-                                  "\"quoted text\"", "\"a\\\"b\"", "|a text line\r\n", "# comment\r\n",
-                                  "|two\n|lines\n", "|\n|\n|empty lines\n", std::string("|a\0b\n|c\n", 9)};
+    const std::string tokens[] = {"12345",
+                                  "-7",
+                                  "-",
+                                  "1.5e3",
+                                  "3.25",
+                                  "2.5e99",
+                                  "Class_Category",
+                                  "notakeyword",
+                                  "\"quoted text\"",
+                                  "\"a\\\"b\"",
+                                  "|a text line\r\n",
+                                  "# comment\r\n",
+                                  "|two\n|lines\n",
+                                  "|\n|\n|empty lines\n",
+                                  std::string("|a\0b\n|c\n", 9)};
     for (const std::string& token : tokens) {
         const Tokens expected = scanAll(token + " )");
         for (std::size_t before = 0; before <= token.size() + 1; ++before) {
@@ -311,7 +329,8 @@ TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
             Tokens got = scanAll(std::string(padding, '\n') + token + " )");
             for (std::string& line : got) {
                 const std::size_t mark = line.rfind('#');
-                line = line.substr(0, mark + 1) + std::to_string(std::stoul(line.substr(mark + 1)) - padding);
+                line = line.substr(0, mark + 1) +
+                       std::to_string(std::stoul(line.substr(mark + 1)) - padding);
             }
             EXPECT_EQ(got, expected);
         }

@@ -99,10 +99,7 @@ TEST(MemberReading, FormalParametersOnlyWhereTheClassTypeTakesThem) {
         std::vector<std::string> parameters;
     };
     const std::vector<Case> cases = {
-        {"Shelf", {"Item"}},
-        {"BookShelfTools", {"Book"}},
-        {"Member", {}},
-        {"Dates", {}},
+        {"Shelf", {"Item"}}, {"BookShelfTools", {"Book"}}, {"Member", {}}, {"Dates", {}},
         {"Loan", {}},
     };
     for (const Case& c : cases) {

@@ -38,8 +38,7 @@ std::string readGrammarFixture(std::string_view name) {
 }
 
 std::string inDesign(std::string_view body) {
-    return "(object Tarvo\n    version 40)\n(object Design \"Model\"\n" +
-           std::string(body) + ")\n";
+    return "(object Tarvo\n    version 40)\n(object Design \"Model\"\n" + std::string(body) + ")\n";
 }
 
 }  // namespace kelvane::testing

@@ -37,8 +37,7 @@ struct ParseOutcome {
     std::string parserMessages;
     std::string diagnosticOutput;
 };
-ParseOutcome parseText(std::string_view text,
-                       std::size_t dictionarySize = IdMap::kDefaultCapacity);
+ParseOutcome parseText(std::string_view text, std::size_t dictionarySize = IdMap::kDefaultCapacity);
 
 // Contents of tests/data/grammar/<name>.
 std::string readGrammarFixture(std::string_view name);

@@ -25,9 +25,9 @@ TEST(PathMap, ExpandPath) {
         {"a/$LAST", "a/x"},
         {"$EMPTY/a.unit", "/a.unit"},
         {"$/a.unit", "nameless/a.unit"},
-        {"$SEP/f", "a\\b/$ROOT/f"},            // values are inserted as they are
-        {"x$ROOT$LAST/f", "xROOTx/f"},          // a second $ starts a new symbol
-        {"$root/f", "root/f"},                  // names are case-sensitive
+        {"$SEP/f", "a\\b/$ROOT/f"},     // values are inserted as they are
+        {"x$ROOT$LAST/f", "xROOTx/f"},  // a second $ starts a new symbol
+        {"$root/f", "root/f"},          // names are case-sensitive
         {"", ""},
     };
     for (const auto& c : cases) {

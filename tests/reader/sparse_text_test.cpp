@@ -88,7 +88,8 @@ TEST(SparseText, ALongRunIsHeldAsItsLength) {
     std::string ends;
     for (std::streamsize count; (count = stream.rdbuf()->sgetn(buffer.data(), 64 * 1024)) > 0;) {
         const auto n = static_cast<std::size_t>(count);
-        zeros += static_cast<std::uint64_t>(std::count(buffer.begin(), buffer.begin() + count, '\0'));
+        zeros +=
+            static_cast<std::uint64_t>(std::count(buffer.begin(), buffer.begin() + count, '\0'));
         if (total < head.size()) ends += buffer.substr(0, std::min(n, head.size()));
         total += n;
         if (total == text.size()) ends += buffer.substr(n - tail.size(), tail.size());

@@ -44,9 +44,11 @@ TEST(TarvoParser, RejectsInputOutsideTheGrammarAtTheOffendingToken) {
          "Class_Category \"Model\"\n",
          3},
         {"unterminated string", "(object Tarvo version 40)\n(object Design \"d", 1},
-        {"string where a key belongs", "(object Tarvo version 40)\n(object Design \"d\"\n  \"x\")\n", 2},
+        {"string where a key belongs",
+         "(object Tarvo version 40)\n(object Design \"d\"\n  \"x\")\n", 2},
         {"unfinished attribute value",
-         "(object Tarvo version 40)\n(object Design \"d\"\n    colors (\"classic\"\n    |text\n", 4},
+         "(object Tarvo version 40)\n(object Design \"d\"\n    colors (\"classic\"\n    |text\n",
+         4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,9 +94,10 @@ std::string nestedCategories(int levels) {
                 "\"\n logical_models (list unit_reference_list\n";
         close += "))";
     }
-    return inDesign("    root_category (object Class_Category \"Model\"\n"
-                    "    logical_models (list unit_reference_list\n" +
-                    open + close + "))");
+    return inDesign(
+        "    root_category (object Class_Category \"Model\"\n"
+        "    logical_models (list unit_reference_list\n" +
+        open + close + "))");
 }
 
 TEST(TarvoParser, ElevenNestedCategoriesFitTheStackAndTwelveOverflowIt) {
@@ -104,13 +107,15 @@ TEST(TarvoParser, ElevenNestedCategoriesFitTheStackAndTwelveOverflowIt) {
 
     ParseOutcome overflows = parseText(nestedCategories(12));
     EXPECT_EQ(overflows.result, 1);
-    EXPECT_EQ(overflows.parserMessages, "Parser cannot continue: Parser stack overflow near line #28\n");
+    EXPECT_EQ(overflows.parserMessages,
+              "Parser cannot continue: Parser stack overflow near line #28\n");
 }
 
 // Every prefix of a deeply nested file ends either at the end of its input or
 // at the stack limit: 151 states fit, the push of the 152nd one is refused.
 TEST(TarvoParser, HoldsExactlyCapacityPlusOneStates) {
-    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
+    if (!TarvoParser::probesWork())
+        GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
     const std::string file = nestedCategories(12);
     bool reachedLimit = false;
     for (std::size_t length = 0; length <= file.size(); ++length) {
@@ -149,7 +154,8 @@ std::vector<int> probedEvents(const std::string& text) {
 }
 
 TEST(TarvoParser, ParsesOnTwoThreadsReportOnlyToTheirOwnProbes) {
-    if (!TarvoParser::probesWork()) GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
+    if (!TarvoParser::probesWork())
+        GTEST_SKIP() << "a probe needs the parser's trace, which release builds leave out";
     const std::string texts[] = {nestedCategories(4), inDesign("    documentation \"alone\"\n")};
     const std::vector<int> alone[] = {probedEvents(texts[0]), probedEvents(texts[1])};
     ASSERT_NE(alone[0], alone[1]);
@@ -173,7 +179,8 @@ TEST(TarvoParser, ParsesOnTwoThreadsReportOnlyToTheirOwnProbes) {
 class StopAt : public GrammarActions {
 public:
     enum class Point { kCategoryBegin, kClassObject, kVersion, kClassTag };
-    StopAt(ReaderDiagnostics& diagnostics, Point point) : GrammarActions(diagnostics), point_(point) {}
+    StopAt(ReaderDiagnostics& diagnostics, Point point)
+        : GrammarActions(diagnostics), point_(point) {}
 
     void headerVersion(std::int32_t version) override {
         if (point_ == Point::kVersion) stop();
@@ -224,11 +231,11 @@ TEST(TarvoParser, RunsActionsWithoutReadingAheadAndStopsRightAfterAnAbort) {
     const std::string file = inDesign(
         "    root_category (object Class_Category \"Model\"\n"  // line 3
         "        logical_models (list unit_reference_list\n"
-        "            (object Class_Category \"Fleet\"\n"                // line 5
+        "            (object Class_Category \"Fleet\"\n"  // line 5
         "\n"
         "                documentation \"aircraft\"\n"
         "                logical_models (list unit_reference_list\n"
-        "                    (object Class \"Aircraft\")\n"             // line 9
+        "                    (object Class \"Aircraft\")\n"  // line 9
         "\n"
         "                    (object Class \"Seat\"))))))\n");
     struct Case {
@@ -238,7 +245,8 @@ TEST(TarvoParser, RunsActionsWithoutReadingAheadAndStopsRightAfterAnAbort) {
     };
     const Case cases[] = {
         {StopAt::Point::kCategoryBegin, 5, {"categoryBegin Fleet"}},
-        {StopAt::Point::kClassObject, 9,
+        {StopAt::Point::kClassObject,
+         9,
          {"categoryBegin Fleet", "documentation aircraft", "classBegin Aircraft", "classObject"}},
     };
     for (const auto& c : cases) {
@@ -252,12 +260,12 @@ TEST(TarvoParser, RunsActionsWithoutReadingAheadAndStopsRightAfterAnAbort) {
 }
 
 TEST(TarvoParser, ReleasesTheIdMapWhenAnActionStopsTheParse) {
-    ParseRun run(inDesign(
-        "    root_category (object Class_Category \"L\"\n"
-        "        logical_presentations (list unit_reference_list\n"
-        "            (object ClassDiagram \"Main\" items (list diagram_item_list\n"
-        "                (object NoteView @ 1)\n"
-        "                (object ClassView \"Class\" \"L::A\" @ 2))))))\n"));
+    ParseRun run(
+        inDesign("    root_category (object Class_Category \"L\"\n"
+                 "        logical_presentations (list unit_reference_list\n"
+                 "            (object ClassDiagram \"Main\" items (list diagram_item_list\n"
+                 "                (object NoteView @ 1)\n"
+                 "                (object ClassView \"Class\" \"L::A\" @ 2))))))\n"));
     StopAt actions(run.diagnostics(), StopAt::Point::kClassTag);
     EXPECT_EQ(run.run(actions), 1);
     EXPECT_EQ(actions.idMap().size(), 0u);
@@ -284,7 +292,9 @@ public:
     std::vector<std::string> values;
 
 private:
-    void record(const String& text) { values.push_back(text.isSet() ? "'" + text.str() + "'" : "null"); }
+    void record(const String& text) {
+        values.push_back(text.isSet() ? "'" + text.str() + "'" : "null");
+    }
 };
 
 struct ValueCase {

@@ -17,7 +17,8 @@ namespace {
 
 std::string fatal(int number, int line, const std::string& message) {
     return "*** [" + std::to_string(number) + "] ERROR: in Tarvo file near line " +
-           std::to_string(line) + "\n*** " + message + "\n*** Cannot continue - aborting parse...\n";
+           std::to_string(line) + "\n*** " + message +
+           "\n*** Cannot continue - aborting parse...\n";
 }
 
 TEST(TarvoReader, RootCategoryIsCalledRootAndAdoptsThePackageReadBeforeIt) {
@@ -99,7 +100,8 @@ TEST(TarvoReader, FatalDiagnosticsStopTheRead) {
         {"warnings_then_fatal.tarvo",
          fatal(3, 12, "Cannot create - object already exists elsewhere : \"Loans [Category]\"")},
         {"nested_class_twice.tarvo",
-         fatal(1, 14, "Cannot create - object already exists elsewhere : \"Loan::Period [Class]\"")},
+         fatal(1, 14,
+               "Cannot create - object already exists elsewhere : \"Loan::Period [Class]\"")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -14,8 +14,8 @@
 #include "model/class.h"
 #include "model/design.h"
 #include "read_test_support.h"
-#include "support/test_platform.h"
 #include "support/printed_diagnostics.h"
+#include "support/test_platform.h"
 
 namespace kelvane::testing {
 namespace {
@@ -27,7 +27,9 @@ ReadOptions loadingUnits(PathMap pathMap = unitsPathMap()) {
     return options;
 }
 
-std::string notice(const std::string& unit) { return "[Unit: " + unitsFolder() + "/" + unit + "]\n"; }
+std::string notice(const std::string& unit) {
+    return "[Unit: " + unitsFolder() + "/" + unit + "]\n";
+}
 
 std::string cannotOpen(int number, int line, const std::string& path) {
     return "*** [" + std::to_string(number) + "] ERROR: in Tarvo file near line " +
@@ -84,7 +86,9 @@ std::string modelWith(const std::string& categories) {
            unitCategory("Logical View", logicalModels(categories)) + ")\n";
 }
 
-std::string unitFile(const std::string& categories) { return "(object Tarvo version 40)\n" + categories; }
+std::string unitFile(const std::string& categories) {
+    return "(object Tarvo version 40)\n" + categories;
+}
 
 // The unit file of a chain `depth` categories deep, Level0 to Level<depth - 1>:
 // each category is filled where it stands with the next as a unit already
@@ -111,7 +115,8 @@ TEST(UnitLoading, AChainOfUnitsAHundredThousandDeepIsRead) {
     EXPECT_EQ(shown, "[Unit: " + unit + "]\n");
     int depth = 0;
     const Category* level = design.lookupCategory("Level0");
-    for (; level->childCategories().length() == 1; ++depth) level = level->childCategories().itemAt(0);
+    for (; level->childCategories().length() == 1; ++depth)
+        level = level->childCategories().itemAt(0);
     EXPECT_EQ(depth, kDepth - 1);
     EXPECT_EQ(level->getName(), String("Level" + std::to_string(kDepth - 1)));
 }
@@ -125,11 +130,13 @@ TEST(UnitLoading, UnitsAddedBesideTheUnitBeingLoadedAreNotWalked) {
     const std::string below = folder.write("below.unit", unitFile(unitCategory("Below", "")));
     const std::string beside = folder.write("beside.unit", unitFile(unitCategory("Beside", "")));
     const std::string c = folder.write("c.unit", unitFile(unitCategory("C", "")));
-    folder.write("a.unit", unitFile(unitCategory("A", logicalModels(unitCategory("Below", storedIn(below)))) +
-                                    unitCategory("Beside", storedIn(beside))));
+    folder.write("a.unit",
+                 unitFile(unitCategory("A", logicalModels(unitCategory("Below", storedIn(below)))) +
+                          unitCategory("Beside", storedIn(beside))));
     Design design;
-    ReadRun run = readText(design, modelWith(unitCategory("A", storedIn(a)) + unitCategory("C", storedIn(c))),
-                           loadingUnits());
+    ReadRun run =
+        readText(design, modelWith(unitCategory("A", storedIn(a)) + unitCategory("C", storedIn(c))),
+                 loadingUnits());
     ASSERT_TRUE(run.ok) << run.errors << run.messages;
     EXPECT_EQ(run.errors, "[Unit: " + a + "]\n[Unit: " + below + "]\n[Unit: " + c + "]\n");
     EXPECT_EQ(namesOf(design.rootCategory()->childCategories()),
@@ -223,26 +230,34 @@ TEST(UnitLoading, NulRunsInAUnitFileReadAsInAModelFile) {
         {"a run of them", nuls(1000) + " \"value\"", syntaxError(1), ""},
         {"a run in a string", "documentation \"kept" + nuls(1000) + "dropped\n\n\"\n", "", "kept"},
         {"a run across the scanner's chunks in a string, a syntax error after it",
-         "documentation \"kept\n" + nuls(3 * ByteSource::kDefaultChunkSize + 5) + "\n\"\n\n(", syntaxError(5), ""},
+         "documentation \"kept\n" + nuls(3 * ByteSource::kDefaultChunkSize + 5) + "\n\"\n\n(",
+         syntaxError(5), ""},
         {"a comment of NULs", "\n#" + nuls(1000) + "\ndocumentation \"doc\"", "", "doc"},
-        {"a comment of NULs too long for a line", "\n#" + nuls(kTooLong) + "\n", syntaxError(2), ""},
-        {"a text line with NULs", "documentation\n|kept" + nuls(1000) + "dropped\n|more\n", "", "kept"},
-        {"a text line of NULs too long for a line", "documentation\n|" + nuls(kTooLong) + "\n", syntaxError(2), ""},
+        {"a comment of NULs too long for a line", "\n#" + nuls(kTooLong) + "\n", syntaxError(2),
+         ""},
+        {"a text line with NULs", "documentation\n|kept" + nuls(1000) + "dropped\n|more\n", "",
+         "kept"},
+        {"a text line of NULs too long for a line", "documentation\n|" + nuls(kTooLong) + "\n",
+         syntaxError(2), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         // The body begins on the file's second line either way.
         const std::string header = "(object Tarvo version 40)\n";
         Design inModel;
-        const ReadRun model =
-            readText(inModel, header + "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
-                                       "logical_models (list unit_reference_list (object Class_Category \"Loans\" " +
-                                       c.body + "))))\n");
+        const ReadRun model = readText(
+            inModel,
+            header +
+                "(object Design \"D\" root_category (object Class_Category \"Logical View\" "
+                "logical_models (list unit_reference_list (object Class_Category \"Loans\" " +
+                c.body + "))))\n");
         UnitFolder folder;
-        const std::string unit = folder.write("loans.unit", header + "(object Class_Category \"Loans\" " + c.body + ")\n");
+        const std::string unit = folder.write(
+            "loans.unit", header + "(object Class_Category \"Loans\" " + c.body + ")\n");
         const std::string notice = "[Unit: " + unit + "]\n";
         Design inUnit;
-        const ReadRun loaded = readText(inUnit, modelWith(unitCategory("Loans", storedIn(unit))), loadingUnits());
+        const ReadRun loaded =
+            readText(inUnit, modelWith(unitCategory("Loans", storedIn(unit))), loadingUnits());
         EXPECT_EQ(loaded.messages, c.message);
         EXPECT_EQ(loaded.ok, c.message.empty()) << loaded.errors;
         EXPECT_EQ(loaded.messages, model.messages);
@@ -275,7 +290,8 @@ TEST(UnitLoading, UnitsNamingTheirOwnFileOrTheMainFileEnd) {
 TEST(UnitLoading, EachDiagnosticNamesItsFileAndPlace) {
     UnitFolder folder;
     const std::string good = folder.write("a.unit", unitFile(unitCategory("A", "")) + "\n");
-    const std::string broken = folder.write("b.unit", unitFile("  (object Class_Category \"B\" ))\n"));
+    const std::string broken =
+        folder.write("b.unit", unitFile("  (object Class_Category \"B\" ))\n"));
     const std::string absent = folder.path("c.unit");
     struct Expected {
         DiagnosticKind kind;
@@ -296,7 +312,8 @@ TEST(UnitLoading, EachDiagnosticNamesItsFileAndPlace) {
          unitCategory("B", storedIn(broken)),
          {{DiagnosticKind::kUnitNotice, "", 0, 0}, {DiagnosticKind::kParserStop, broken, 2, 32}}},
         {"a unit that cannot be opened, named by the model file",
-         unitCategory("C", storedIn(absent)), {{DiagnosticKind::kFatal, "", 6, 1}}},
+         unitCategory("C", storedIn(absent)),
+         {{DiagnosticKind::kFatal, "", 6, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -305,7 +322,8 @@ TEST(UnitLoading, EachDiagnosticNamesItsFileAndPlace) {
         const ReadResult read = readDesign(design, model, loadingUnits());
         EXPECT_FALSE(read.valid);
         std::vector<Expected> found;
-        for (const Diagnostic& d : read.diagnostics) found.push_back({d.kind, d.file, d.line, d.column});
+        for (const Diagnostic& d : read.diagnostics)
+            found.push_back({d.kind, d.file, d.line, d.column});
         ASSERT_EQ(found.size(), c.diagnostics.size()) << printedTogether(read.diagnostics);
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i].kind, c.diagnostics[i].kind) << i;

@@ -96,10 +96,12 @@ TEST_F(UnitTextsTest, AHoleIsReadAsNulsThatCostNoMemory) {
 TEST_F(UnitTextsTest, ParsesBeyondTheBoundAreRefused) {
     constexpr std::uint64_t kCost = std::uint64_t{1} << 20;
     UnitTexts texts;
-    const SparseText* text = texts.textOf(write("big.unit", std::string(kCost - UnitTexts::kSetUpBytes, 'x')));
+    const SparseText* text =
+        texts.textOf(write("big.unit", std::string(kCost - UnitTexts::kSetUpBytes, 'x')));
     ASSERT_NE(text, nullptr);
     const std::uint64_t allowed = UnitTexts::kRepeatFactor + UnitTexts::kAllowance / kCost;
-    for (std::uint64_t parse = 0; parse < allowed; ++parse) ASSERT_TRUE(texts.chargeParse(*text)) << parse;
+    for (std::uint64_t parse = 0; parse < allowed; ++parse)
+        ASSERT_TRUE(texts.chargeParse(*text)) << parse;
     EXPECT_FALSE(texts.chargeParse(*text));
     // A new distinct file raises the bound by its own repeats.
     const SparseText* small = texts.textOf(write("small.unit", ""));

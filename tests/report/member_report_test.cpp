@@ -171,8 +171,7 @@ const std::vector<ReportCase>& reportCases() {
              refOpen.postConditions().setPdl("open");
              refA.addAttribute(std::make_unique<Attribute>("size")).setType("int");
              m.ref.cls("B");
-             Operation& inOpen =
-                 m.in.cls("A").addOperation(std::make_unique<Operation>("open"));
+             Operation& inOpen = m.in.cls("A").addOperation(std::make_unique<Operation>("open"));
              inOpen.postConditions().setPdl("opened");
              inOpen.preConditions().setPdl("shut");
              inOpen.setReturnResult("bool");

@@ -40,7 +40,8 @@ std::vector<LineCase> lineCases() {
     ReportLine note = element("Note", "", Detail::kOpenTarget, "", "Added");
     note.named = false;
     cases.push_back({note, "Note  to  Added\n"});
-    ReportLine deep = element("Operation", "a name of more than sixteen bytes", Detail::kNone, "", "Modified");
+    ReportLine deep =
+        element("Operation", "a name of more than sixteen bytes", Detail::kNone, "", "Modified");
     deep.depth = 100;
     cases.push_back({deep, std::string(TextReportSink::kMaxIndentation, ' ') +
                                "Operation \"a name of more than sixteen bytes\" Modified\n"});
@@ -60,7 +61,9 @@ std::vector<LineCase> lineCases() {
     change.property = "Relationship Target";
     change.valueShown = true;
     change.value = "Companion 1::LabelRole400 [Class]";
-    cases.push_back({change, "   Attribute <Relationship Target> changed to \"Companion 1::LabelRole400 [Class]\"\n"});
+    cases.push_back(
+        {change,
+         "   Attribute <Relationship Target> changed to \"Companion 1::LabelRole400 [Class]\"\n"});
     change.property = "Documentation";
     change.valueShown = false;
     cases.push_back({change, "   Attribute <Documentation> changed\n"});
@@ -74,24 +77,32 @@ std::vector<LineCase> lineCases() {
     cases.push_back({item, "Attribute <Keys> \"id\" Deleted\n"});
 
     // Texts that a terminal would act on, in each place of a line.
-    cases.push_back({element("Class", "Bz\r\x1b[1A\x1b[1M\x1b[10CLogger", Detail::kExportControl, "Public", "Added"),
+    cases.push_back({element("Class", "Bz\r\x1b[1A\x1b[1M\x1b[10CLogger", Detail::kExportControl,
+                             "Public", "Added"),
                      "Class \"Bz\r\x1b[1A\x1b[1M\x1b[10CLogger\" (Public) Added\n",
                      "Class \"Bz\\r\\033[1A\\033[1M\\033[10CLogger\" (Public) Added\n"});
     cases.push_back({element("Attribute", "level", Detail::kType, "\x1b[8mint\x7f", "Added"),
-                     "Attribute \"level\" : \x1b[8mint\x7f Added\n", "Attribute \"level\" : \\033[8mint\\177 Added\n"});
-    cases.push_back({element("Uses Rel", "", Detail::kTarget, "Sales::Invoice\xe2\x80\xae [Class]", "Deleted"),
-                     "Uses Rel \"\" to (Sales::Invoice\xe2\x80\xae [Class]) Deleted\n",
-                     "Uses Rel \"\" to (Sales::Invoice\\u202e [Class]) Deleted\n"});
+                     "Attribute \"level\" : \x1b[8mint\x7f Added\n",
+                     "Attribute \"level\" : \\033[8mint\\177 Added\n"});
+    cases.push_back(
+        {element("Uses Rel", "", Detail::kTarget, "Sales::Invoice\xe2\x80\xae [Class]", "Deleted"),
+         "Uses Rel \"\" to (Sales::Invoice\xe2\x80\xae [Class]) Deleted\n",
+         "Uses Rel \"\" to (Sales::Invoice\\u202e [Class]) Deleted\n"});
     moved.name = "Ledger\n";
     moved.fromName = "Acc\xc2\x9bounts";
-    cases.push_back({moved, "      Class \"Ledger\n\" relocated from Category \"Acc\xc2\x9bounts\"\n",
+    cases.push_back({moved,
+                     "      Class \"Ledger\n\" relocated from Category \"Acc\xc2\x9bounts\"\n",
                      "      Class \"Ledger\\n\" relocated from Category \"Acc\\u009bounts\"\n"});
     change.property = "Stereotype";
     change.valueShown = true;
-    change.value = "\xe2\x81\xa6" "a name of more than sixteen bytes\x9b";
+    change.value =
+        "\xe2\x81\xa6"
+        "a name of more than sixteen bytes\x9b";
     cases.push_back({change,
-                     "   Attribute <Stereotype> changed to \"\xe2\x81\xa6" "a name of more than sixteen bytes\x9b\"\n",
-                     "   Attribute <Stereotype> changed to \"\\u2066a name of more than sixteen bytes\\x9b\"\n"});
+                     "   Attribute <Stereotype> changed to \"\xe2\x81\xa6"
+                     "a name of more than sixteen bytes\x9b\"\n",
+                     "   Attribute <Stereotype> changed to \"\\u2066a name of more than sixteen "
+                     "bytes\\x9b\"\n"});
     // Escaped, longer than the block.
     std::string escapes;
     for (int i = 0; i < 20000; ++i) escapes += "\\033";
@@ -125,7 +136,8 @@ TEST(TextReport, LinesAreAlikeWhereverTheyFallInTheBlock) {
             // the line feed, and the colour's codes.
             const std::size_t frame = colour ? 31 : 22;
             for (LineCase c : lineCases()) {
-                if (texts == TextReportSink::Texts::kVisible && !c.visible.empty()) c.text = c.visible;
+                if (texts == TextReportSink::Texts::kVisible && !c.visible.empty())
+                    c.text = c.visible;
                 const std::string expected = colour ? coloured(c) : c.text;
                 std::vector<std::size_t> places{0};
                 for (std::size_t at = kBlock - 400; at <= kBlock + 8; at += 5) places.push_back(at);
@@ -140,9 +152,10 @@ TEST(TextReport, LinesAreAlikeWhereverTheyFallInTheBlock) {
                         if (before > 0) sink.line(fill);
                         sink.line(c.line);
                     }
-                    const std::string where = "colour " + std::to_string(colour) + ", escapes " +
-                                              std::to_string(texts == TextReportSink::Texts::kVisible) + ", after " +
-                                              std::to_string(before);
+                    const std::string where =
+                        "colour " + std::to_string(colour) + ", escapes " +
+                        std::to_string(texts == TextReportSink::Texts::kVisible) + ", after " +
+                        std::to_string(before);
                     EXPECT_EQ(out.str().size(), before + expected.size()) << where;
                     EXPECT_EQ(out.str().substr(before), expected) << where;
                 }

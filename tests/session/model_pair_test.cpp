@@ -15,8 +15,10 @@ namespace kelvane {
 namespace {
 
 std::string modelWithClass(const std::string& name) {
-    return "(object Tarvo version 40)\n(object Design \"D\" root_category (object Class_Category \"Logical View\"\n"
-           "    logical_models (list unit_reference_list (object Class \"" + name + "\"))))\n";
+    return "(object Tarvo version 40)\n(object Design \"D\" root_category (object Class_Category "
+           "\"Logical View\"\n"
+           "    logical_models (list unit_reference_list (object Class \"" +
+           name + "\"))))\n";
 }
 
 // A syntax error on the third line.

@@ -25,7 +25,8 @@ std::string contentOf(const fs::path& file) {
 }
 
 std::size_t filesIn(const fs::path& folder) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 // A run that gives up once both models are read (out of memory while
@@ -43,7 +44,8 @@ TEST(ReportFile, AReportNotCompletedLeavesTheEarlierOne) {
             ASSERT_TRUE(report.open(earlier.string()));
             report.stream() << "Reading \"input.tarvo\" ...\n" << std::flush;
             report.bothModelsRead();
-            report.stream() << "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n";
+            report.stream()
+                << "Comparing model 'input.tarvo' to reference model 'reference.tarvo'...\n";
             if (abandoned) report.abandon();
         }
         EXPECT_EQ(contentOf(earlier), "an earlier report\n");

@@ -13,7 +13,8 @@ namespace kelvane::test {
 // bits the same way for each, and 16 times the first plus the second is the
 // same. Up to 5^8 = 390,625 names, in ascending order.
 inline std::vector<std::string> elfCollidingNames(std::size_t count) {
-    static constexpr char kPairs[5][2] = {{'a', 'z'}, {'b', 'j'}, {'c', 'Z'}, {'d', 'J'}, {'e', ':'}};
+    static constexpr char kPairs[5][2] = {
+        {'a', 'z'}, {'b', 'j'}, {'c', 'Z'}, {'d', 'J'}, {'e', ':'}};
     std::vector<std::string> names;
     for (std::size_t n = 0; n < count && n < 390625; ++n) {
         std::string name(16, ' ');

@@ -10,8 +10,8 @@
 #include <vector>
 
 #if defined(_WIN32)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #else
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -34,7 +34,8 @@ inline std::filesystem::path makeTemporaryFolder(const std::string& stem) {
     return {};
 #else
     std::string pattern = (base / (stem + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                              : std::filesystem::path();
 #endif
 }
 

@@ -23,7 +23,8 @@ int readerCode(const Token& token, std::string_view text) {
         case TokenKind::kReal: return kReal;
         case TokenKind::kString: return kString;
         case TokenKind::kText: return kText;
-        case TokenKind::kWord: return keywordCode(text.substr(token.begin, token.end - token.begin));
+        case TokenKind::kWord:
+            return keywordCode(text.substr(token.begin, token.end - token.begin));
         default: return kOther;
     }
 }
@@ -43,19 +44,23 @@ std::string scannerDisagreement(const std::string& text) {
         const int code = lexer.nextToken();
         if (code == kEndOfInput) return {};
         const Token token = scanner.next();
-        const std::string place = "token " + std::to_string(count) + " at byte " + std::to_string(token.begin);
+        const std::string place =
+            "token " + std::to_string(count) + " at byte " + std::to_string(token.begin);
         if (readerCode(token, text) != code) {
-            return place + ": code " + std::to_string(readerCode(token, text)) + ", the reader's " + std::to_string(code);
+            return place + ": code " + std::to_string(readerCode(token, text)) + ", the reader's " +
+                   std::to_string(code);
         }
         if (tree == nullptr || (code != kString && code != kText)) continue;
         const auto isThisAtom = [&](const Node& node) {
-            return node.begin == token.begin && (node.kind == NodeKind::kString || node.kind == NodeKind::kText);
+            return node.begin == token.begin &&
+                   (node.kind == NodeKind::kString || node.kind == NodeKind::kText);
         };
         while (atom < tree->nodes().size() && !isThisAtom(tree->node(atom))) ++atom;
         if (atom == tree->nodes().size()) return place + ": no atom in the tree";
         const std::string content = tree->content(atom);
         if (content != lexer.tokenValue().text.view()) {
-            return place + ": content \"" + content + "\", the reader's \"" + lexer.tokenValue().text.str() + "\"";
+            return place + ": content \"" + content + "\", the reader's \"" +
+                   lexer.tokenValue().text.str() + "\"";
         }
     }
 }

@@ -58,7 +58,8 @@ TEST(SuiteRoundTrip, EveryModelFileReadsAndWritesBackItsBytes) {
         const std::string text = contentOf(file);
         auto result = SyntaxTree::read(text);
         if (const auto* error = std::get_if<SyntaxError>(&result)) {
-            EXPECT_FALSE(modelReaderReads(text)) << "refused at line " << error->line << ": " << error->message;
+            EXPECT_FALSE(modelReaderReads(text))
+                << "refused at line " << error->line << ": " << error->message;
             continue;
         }
         const SyntaxTree& tree = std::get<SyntaxTree>(result);

@@ -29,18 +29,21 @@ const char* kindName(NodeKind kind) {
 }
 
 bool isGroup(NodeKind kind) {
-    return kind == NodeKind::kObject || kind == NodeKind::kList || kind == NodeKind::kValue || kind == NodeKind::kTuple;
+    return kind == NodeKind::kObject || kind == NodeKind::kList || kind == NodeKind::kValue ||
+           kind == NodeKind::kTuple;
 }
 
-std::string at(std::size_t offset, const std::string& what) { return what + " at byte " + std::to_string(offset); }
+std::string at(std::size_t offset, const std::string& what) {
+    return what + " at byte " + std::to_string(offset);
+}
 
 }  // namespace
 
 std::string treeFault(const SyntaxTree& tree) {
     const auto& nodes = tree.nodes();
     const std::string_view text = tree.text();
-    if (nodes.empty() || nodes[0].kind != NodeKind::kFile || nodes[0].begin != 0 || nodes[0].end != text.size() ||
-        nodes[0].after != nodes.size()) {
+    if (nodes.empty() || nodes[0].kind != NodeKind::kFile || nodes[0].begin != 0 ||
+        nodes[0].end != text.size() || nodes[0].after != nodes.size()) {
         return "the root is not the whole text";
     }
     // Walks the nodes in order, with the open ones on a stack; `pos` is where
@@ -49,7 +52,8 @@ std::string treeFault(const SyntaxTree& tree) {
     std::size_t pos = 0;
     const auto gap = [&](std::size_t to) -> std::string {
         if (to < pos) return at(to, "spans overlap");
-        if (!isTrivia(text.substr(pos, to - pos))) return at(pos, "a gap holds more than blanks and comments");
+        if (!isTrivia(text.substr(pos, to - pos)))
+            return at(pos, "a gap holds more than blanks and comments");
         pos = to;
         return {};
     };
@@ -78,7 +82,8 @@ std::string treeFault(const SyntaxTree& tree) {
             if (text[node.begin] != '(') return at(node.begin, "a group does not begin with (");
             pos = node.begin + 1;
         } else if (node.kind == NodeKind::kProperty || node.kind == NodeKind::kReference) {
-            if (node.after == id + 1) return at(node.begin, "a property or reference has no children");
+            if (node.after == id + 1)
+                return at(node.begin, "a property or reference has no children");
         } else {
             if (node.after != id + 1) return at(node.begin, "an atom has children");
             if (node.end == node.begin) return at(node.begin, "an atom is empty");
@@ -99,7 +104,8 @@ std::string describe(const SyntaxTree& tree, NodeId id) {
     std::string out = kindName(node.kind);
     if (node.kind >= NodeKind::kWord) return out + ":" + std::string(tree.bytes(id));
     out += '{';
-    for (NodeId child = tree.firstChild(id); child != kNoNode; child = tree.nextSibling(id, child)) {
+    for (NodeId child = tree.firstChild(id); child != kNoNode;
+         child = tree.nextSibling(id, child)) {
         if (out.back() != '{') out += ' ';
         out += describe(tree, child);
     }

@@ -32,29 +32,38 @@ struct Shape {
 TEST(SyntaxTree, ReadsEachConstructWithItsSpans) {
     const Shape cases[] = {
         {"empty", "", "file{}"},
-        {"object with names, number and properties", "(object ClassView \"Class\" \"L\" @12\n  quid \"3A\"\n  width 300)",
+        {"object with names, number and properties",
+         "(object ClassView \"Class\" \"L\" @12\n  quid \"3A\"\n  width 300)",
          "file{object{word:object word:ClassView string:\"Class\" string:\"L\" ref{at:@ int:12} "
          "property{word:quid string:\"3A\"} property{word:width int:300}}}"},
         {"a number apart from its at sign", "(object NoteView @ # tag\n 7)",
          "file{object{word:object word:NoteView ref{at:@ int:7}}}"},
         {"key with a reference", "(object InheritView \"\" client @3 supplier @4)",
-         "file{object{word:object word:InheritView string:\"\" property{word:client ref{at:@ int:3}} "
+         "file{object{word:object word:InheritView string:\"\" property{word:client ref{at:@ "
+         "int:3}} "
          "property{word:supplier ref{at:@ int:4}}}}"},
-        {"key with no value before another key", "(object InterObjView \"a\" @1 InterObjView width 3)",
-         "file{object{word:object word:InterObjView string:\"a\" ref{at:@ int:1} property{word:InterObjView} "
+        {"key with no value before another key",
+         "(object InterObjView \"a\" @1 InterObjView width 3)",
+         "file{object{word:object word:InterObjView string:\"a\" ref{at:@ int:1} "
+         "property{word:InterObjView} "
          "property{word:width int:3}}}"},
         {"booleans are values, not keys", "(object Font bold TRUE italics false)",
-         "file{object{word:object word:Font property{word:bold word:TRUE} property{word:italics word:false}}}"},
+         "file{object{word:object word:Font property{word:bold word:TRUE} property{word:italics "
+         "word:false}}}"},
         {"key with no value at the end", "(object Font bold)",
          "file{object{word:object word:Font property{word:bold}}}"},
-        {"list of objects", "(list Operations\n (object Operation \"a\")\n (object Operation \"b\"))",
+        {"list of objects",
+         "(list Operations\n (object Operation \"a\")\n (object Operation \"b\"))",
          "file{list{word:list word:Operations object{word:object word:Operation string:\"a\"} "
          "object{word:object word:Operation string:\"b\"}}}"},
         {"values and tuples", "(object X k (value Cardinality \"1\") p (12, -3) a (\"s\" 4))",
-         "file{object{word:object word:X property{word:k value{word:value word:Cardinality string:\"1\"}} "
-         "property{word:p tuple{int:12 comma:, int:-3}} property{word:a tuple{string:\"s\" int:4}}}}"},
+         "file{object{word:object word:X property{word:k value{word:value word:Cardinality "
+         "string:\"1\"}} "
+         "property{word:p tuple{int:12 comma:, int:-3}} property{word:a tuple{string:\"s\" "
+         "int:4}}}}"},
         {"reals and a number run into a word", "(object X r 1.0-2 s 12xyz)",
-         "file{object{word:object word:X property{word:r real:1.0-2} property{word:s int:12} property{word:xyz}}}"},
+         "file{object{word:object word:X property{word:r real:1.0-2} property{word:s int:12} "
+         "property{word:xyz}}}"},
         {"a key that is no word", "(object X $ \"v\")",
          "file{object{word:object word:X property{other:$ string:\"v\"}}}"},
         {"escapes stay in the string", R"((object X d "a \"q\" \\" e "\n"))",
@@ -72,9 +81,11 @@ TEST(SyntaxTree, ReadsEachConstructWithItsSpans) {
         {"stray items stay in their object", "(object X 3 a 1 ,)",
          "file{object{word:object word:X int:3 property{word:a int:1} comma:,}}"},
         {"empty groups", "(object X k () l (list))",
-         "file{object{word:object word:X property{word:k tuple{}} property{word:l list{word:list}}}}"},
+         "file{object{word:object word:X property{word:k tuple{}} property{word:l "
+         "list{word:list}}}}"},
         {"an object with no kind", "(object \"n\")", "file{object{word:object string:\"n\"}}"},
-        {"several objects at the top", "(object Tarvo version 40)\n\n(object Design \"Logical View\")\n",
+        {"several objects at the top",
+         "(object Tarvo version 40)\n\n(object Design \"Logical View\")\n",
          "file{object{word:object word:Tarvo property{word:version int:40}} "
          "object{word:object word:Design string:\"Logical View\"}}"},
     };
@@ -88,7 +99,8 @@ TEST(SyntaxTree, ReadsEachConstructWithItsSpans) {
 }
 
 TEST(SyntaxTree, GroupAndPropertySpansCoverTheirBytes) {
-    const std::string text = "(object Class \"Loan\"\r\n    quid \"4\" # why\r\n    operations (list Operations))\r\n";
+    const std::string text =
+        "(object Class \"Loan\"\r\n    quid \"4\" # why\r\n    operations (list Operations))\r\n";
     const SyntaxTree tree = readTree(text);
     const NodeId object = tree.firstChild(tree.root());
     EXPECT_EQ(tree.bytes(object), text.substr(0, text.size() - 2));
@@ -103,7 +115,8 @@ TEST(SyntaxTree, GroupAndPropertySpansCoverTheirBytes) {
 
 TEST(SyntaxTree, FindsAnObjectsIdentityAndItsProperties) {
     const SyntaxTree tree = readTree(
-        "(object ModView \"Mod\" \"Spec\" \"x\\\"y\" @5 quid \"Q1\" label \"a\" label \"b\" hidden)");
+        "(object ModView \"Mod\" \"Spec\" \"x\\\"y\" @5 quid \"Q1\" label \"a\" label \"b\" "
+        "hidden)");
     const NodeId object = tree.firstChild(tree.root());
     const ObjectIdentity identity = tree.identity(object);
     EXPECT_EQ(tree.bytes(identity.kind), "ModView");
@@ -156,7 +169,8 @@ TEST(SyntaxTree, ATextThatDoesNotReadStopsWithItsPlace) {
         {"(object X\n a 1", 2, 5},
         {"(object X)\n  )", 2, 3},
         {"(object X\r\n d \"never ends)\n", 2, 4},
-        {std::string(SyntaxTree::kMaxDepth, '('), 1, static_cast<std::int64_t>(SyntaxTree::kMaxDepth)},
+        {std::string(SyntaxTree::kMaxDepth, '('), 1,
+         static_cast<std::int64_t>(SyntaxTree::kMaxDepth)},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.text.substr(0, 40));

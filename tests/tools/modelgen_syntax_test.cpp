@@ -40,7 +40,8 @@ void expectLossless(const std::string& text, const std::string& what) {
         const auto identity = tree.identity(id);
         if (identity.kind == syntax::kNoNode || tree.bytes(identity.kind) != "Class") continue;
         ASSERT_FALSE(identity.names.empty()) << "at byte " << tree.node(id).begin;
-        ASSERT_FALSE(tree.content(identity.names.front()).empty()) << "at byte " << tree.node(id).begin;
+        ASSERT_FALSE(tree.content(identity.names.front()).empty())
+            << "at byte " << tree.node(id).begin;
     }
 }
 
@@ -48,9 +49,11 @@ class ModelgenSyntax : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ModelgenSyntax, ModelsAndRevisionsWriteBackTheirBytes) {
     Sandbox box;
-    RunResult made = box.runProgram(KELVANE_MODELGEN, {"--size", "1", "--shape", GetParam(), "--seed", "7", "-o", "base.tarvo"});
+    RunResult made = box.runProgram(KELVANE_MODELGEN, {"--size", "1", "--shape", GetParam(),
+                                                       "--seed", "7", "-o", "base.tarvo"});
     ASSERT_EQ(made.status, 0) << made.err;
-    RunResult revised = box.runProgram(KELVANE_MODELGEN, {"--revise", "0.05", "--from", "base.tarvo", "-o", "revised.tarvo"});
+    RunResult revised = box.runProgram(
+        KELVANE_MODELGEN, {"--revise", "0.05", "--from", "base.tarvo", "-o", "revised.tarvo"});
     ASSERT_EQ(revised.status, 0) << revised.err;
     for (const char* name : {"base.tarvo", "revised.tarvo"}) {
         const std::string text = box.readBytes(name);
@@ -60,8 +63,8 @@ TEST_P(ModelgenSyntax, ModelsAndRevisionsWriteBackTheirBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ModelgenSyntax,
-                         ::testing::Values("mixed", "wide-category", "many-views", "unnamed-relationships",
-                                           "big-documentation"));
+                         ::testing::Values("mixed", "wide-category", "many-views",
+                                           "unnamed-relationships", "big-documentation"));
 
 }  // namespace
 }  // namespace kelvane::cli

@@ -34,7 +34,8 @@ std::size_t numberedViews(const std::string& line) {
 }
 
 std::string dictionaryOption(const RunResult& a, const RunResult& b) {
-    return "-z" + std::to_string(std::max<std::size_t>({IdMap::kDefaultCapacity, numberedViews(a.out), numberedViews(b.out)}));
+    return "-z" + std::to_string(std::max<std::size_t>(
+                      {IdMap::kDefaultCapacity, numberedViews(a.out), numberedViews(b.out)}));
 }
 
 // Reader warnings are only counted, never printed: the count of a read is the
@@ -77,30 +78,31 @@ TEST_P(ModelgenShape, WritesReadableModelsAndRevisionsOfThem) {
     EXPECT_TRUE(base == box.read("again.tarvo")) << "the same arguments gave other bytes";
     EXPECT_NEAR(static_cast<double>(base.size()), kMegabyte, 0.05 * kMegabyte);
 
-    RunResult revised = modelgen(box, {"--revise", "0.05", "--from", "base.tarvo", "-o", "revised.tarvo"});
+    RunResult revised =
+        modelgen(box, {"--revise", "0.05", "--from", "base.tarvo", "-o", "revised.tarvo"});
     ASSERT_EQ(revised.status, 0) << revised.err;
     std::size_t dictionary = std::stoul(dictionaryOption(made, revised).substr(2));
     EXPECT_EQ(readerMessages(box.dir() / "base.tarvo", dictionary), 0);
     EXPECT_EQ(readerMessages(box.dir() / "revised.tarvo", dictionary), 0);
     EXPECT_LT(newLineShare(base, box.read("revised.tarvo")), 0.15);
 
-    RunResult same =
-        box.run({"-B", dictionaryOption(made, revised), "-o", "same.txt", "base.tarvo", "base.tarvo"});
+    RunResult same = box.run(
+        {"-B", dictionaryOption(made, revised), "-o", "same.txt", "base.tarvo", "base.tarvo"});
     EXPECT_EQ(same.status, 1);
     EXPECT_EQ(same.err, "");
-    RunResult differ =
-        box.run({"-B", dictionaryOption(made, revised), "-o", "differ.txt", "revised.tarvo", "base.tarvo"});
+    RunResult differ = box.run(
+        {"-B", dictionaryOption(made, revised), "-o", "differ.txt", "revised.tarvo", "base.tarvo"});
     EXPECT_EQ(differ.status, 0);
     EXPECT_EQ(differ.err, "");
     std::string report = box.read("differ.txt");
-    for (const char* entry :
-         {" Added\n", " Deleted\n", " relocated from ", "Attribute <Name> changed to ", " Modified\n"})
+    for (const char* entry : {" Added\n", " Deleted\n", " relocated from ",
+                              "Attribute <Name> changed to ", " Modified\n"})
         EXPECT_NE(report.find(entry), std::string::npos) << "no \"" << entry << "\" in the report";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ModelgenShape,
-                         ::testing::Values("mixed", "wide-category", "many-views", "unnamed-relationships",
-                                           "big-documentation"),
+                         ::testing::Values("mixed", "wide-category", "many-views",
+                                           "unnamed-relationships", "big-documentation"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -112,7 +114,9 @@ TEST(Modelgen, RevisesOnlyUneditedModelsItWrote) {
     ASSERT_EQ(modelgen(box, {"--size", "1", "-o", "base.tarvo"}).status, 0);
     box.write("plain.tarvo", "(object Tarvo\n    version \t40)\n");
     box.write("edited.tarvo", box.read("base.tarvo") + "# one more line\n");
-    ASSERT_EQ(modelgen(box, {"--revise", "0.1", "--from", "base.tarvo", "-o", "revised.tarvo"}).status, 0);
+    ASSERT_EQ(
+        modelgen(box, {"--revise", "0.1", "--from", "base.tarvo", "-o", "revised.tarvo"}).status,
+        0);
     struct Case {
         const char* from;
         const char* complaint;

@@ -19,7 +19,9 @@ inline constexpr std::uint64_t kSharedGroup = 2;
 inline constexpr std::uint64_t kFirstShapeGroup = 3;
 
 // The class number of the `index`th class of a group.
-inline int classNumber(std::uint64_t group, int index) { return static_cast<int>(group) * 100 + index; }
+inline int classNumber(std::uint64_t group, int index) {
+    return static_cast<int>(group) * 100 + index;
+}
 
 // A category of classes of every kind, with associations and, for some, a
 // scenario and a class diagram.
@@ -35,15 +37,18 @@ CategoryDraft buildContainer(std::uint64_t seed, std::uint64_t group, const std:
                              const std::string& imported);
 
 // A mechanism of objects typed by `classes`, with its object and interaction diagrams.
-ScenarioDraft buildScenario(ElementFactory& factory, ViewNumbers& views, const std::string& categoryName,
-                            std::span<const ClassDraft> classes);
+ScenarioDraft buildScenario(ElementFactory& factory, ViewNumbers& views,
+                            const std::string& categoryName, std::span<const ClassDraft> classes);
 // Boxes for `classes`, lines for their relationships and associations, and notes.
-ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views, const std::string& name,
-                                    const std::string& categoryName, std::span<const ClassDraft> classes,
+ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views,
+                                    const std::string& name, const std::string& categoryName,
+                                    std::span<const ClassDraft> classes,
                                     std::span<const AssociationDraft> associations);
 // Boxes for categories, joined by import lines in the order given.
-ClassDiagramDraft buildCategoryDiagram(ElementFactory& factory, ViewNumbers& views, const std::string& name,
-                                       std::span<const std::string> categories, std::span<const Key> keys);
+ClassDiagramDraft buildCategoryDiagram(ElementFactory& factory, ViewNumbers& views,
+                                       const std::string& name,
+                                       std::span<const std::string> categories,
+                                       std::span<const Key> keys);
 
 // Where a class box stands on its diagram.
 void placeBox(BoxDraft& box, int index);

@@ -18,13 +18,15 @@ RelationViewKind viewKindOf(RelationKind kind) {
     return RelationViewKind::Has;
 }
 
-int boxOf(std::span<const ClassDraft> classes, const std::vector<BoxDraft>& boxes, const std::string& name) {
+int boxOf(std::span<const ClassDraft> classes, const std::vector<BoxDraft>& boxes,
+          const std::string& name) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (classes[i].name == name) return boxes[i].number;
     return 0;
 }
 
-void addNotes(ClassDiagramDraft& diagram, ElementFactory& factory, ViewNumbers& views, RandomSource& random) {
+void addNotes(ClassDiagramDraft& diagram, ElementFactory& factory, ViewNumbers& views,
+              RandomSource& random) {
     if (random.percent(40)) {
         NoteDraft note;
         note.key = factory.keys().take();
@@ -61,8 +63,9 @@ std::vector<std::string> compartmentOf(const ClassDraft& shown, RandomSource& ra
     return items;
 }
 
-ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views, const std::string& name,
-                                    const std::string& categoryName, std::span<const ClassDraft> classes,
+ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views,
+                                    const std::string& name, const std::string& categoryName,
+                                    std::span<const ClassDraft> classes,
                                     std::span<const AssociationDraft> associations) {
     ClassDiagramDraft made;
     made.key = factory.keys().take();
@@ -91,7 +94,8 @@ ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views,
             RelationViewDraft line;
             line.key = factory.keys().take();
             line.kind = viewKindOf(r.kind);
-            line.name = r.kind == RelationKind::Has || r.kind == RelationKind::Association ? r.label : "";
+            line.name =
+                r.kind == RelationKind::Has || r.kind == RelationKind::Association ? r.label : "";
             if (numbered) line.number = views.take();
             line.client = made.boxes[i].number;
             line.supplier = supplier;
@@ -115,8 +119,10 @@ ClassDiagramDraft buildClassDiagram(ElementFactory& factory, ViewNumbers& views,
     return made;
 }
 
-ClassDiagramDraft buildCategoryDiagram(ElementFactory& factory, ViewNumbers& views, const std::string& name,
-                                       std::span<const std::string> categories, std::span<const Key> keys) {
+ClassDiagramDraft buildCategoryDiagram(ElementFactory& factory, ViewNumbers& views,
+                                       const std::string& name,
+                                       std::span<const std::string> categories,
+                                       std::span<const Key> keys) {
     ClassDiagramDraft made;
     made.key = factory.keys().take();
     made.name = name;

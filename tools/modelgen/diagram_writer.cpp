@@ -158,7 +158,8 @@ void writeMechanism(TarvoWriter& out, const ScenarioDraft& draft) {
                 out.property("quid", quidOf(link.key));
                 if (!link.label.empty()) out.property("label", link.label);
                 out.property("supplier", link.supplier);
-                if (!link.clientVisibility.empty()) out.property("client_visibility", link.clientVisibility);
+                if (!link.clientVisibility.empty())
+                    out.property("client_visibility", link.clientVisibility);
                 if (!link.supplierVisibility.empty())
                     out.property("supplier_visibility", link.supplierVisibility);
                 if (!link.clientContainment.empty())
@@ -178,7 +179,8 @@ void writeMechanism(TarvoWriter& out, const ScenarioDraft& draft) {
                         out.number("ordinal", message.ordinal);
                         if (!message.synchronization.empty())
                             out.property("synchronization", message.synchronization);
-                        if (!message.frequency.empty()) out.property("frequency", message.frequency);
+                        if (!message.frequency.empty())
+                            out.property("frequency", message.frequency);
                         if (!message.direction.empty()) out.property("dir", message.direction);
                         out.end();
                     }

@@ -27,7 +27,8 @@ void closeClassDiagram(TarvoWriter& out);
 
 // A category written in pieces, so that nested categories and long runs of
 // classes can be streamed between them:
-//   openCategory, [openModels, items..., closeList], [openPresentations, items..., closeList], closeCategory.
+//   openCategory, [openModels, items..., closeList], [openPresentations, items..., closeList],
+//   closeCategory.
 void openCategory(TarvoWriter& out, const CategoryDraft& draft);
 void openModels(TarvoWriter& out);
 void openPresentations(TarvoWriter& out);

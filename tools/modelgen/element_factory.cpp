@@ -10,21 +10,28 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr std::array<std::string_view, 4> kAccess = {"Public", "Protected", "Private", "Implementation"};
-constexpr std::array<std::string_view, 3> kContainment = {"By Value", "By Reference", "Unspecified"};
+constexpr std::array<std::string_view, 4> kAccess = {"Public", "Protected", "Private",
+                                                     "Implementation"};
+constexpr std::array<std::string_view, 3> kContainment = {"By Value", "By Reference",
+                                                          "Unspecified"};
 constexpr std::array<std::string_view, 3> kPersistence = {"Persistent", "Transient", "Static"};
-constexpr std::array<std::string_view, 4> kConcurrency = {"Sequential", "Guarded", "Synchronous", "Active"};
+constexpr std::array<std::string_view, 4> kConcurrency = {"Sequential", "Guarded", "Synchronous",
+                                                          "Active"};
 constexpr std::array<std::string_view, 6> kCardinality = {"0..n", "1", "1..n", "n", "0..1", "2..5"};
-constexpr std::array<std::string_view, 4> kStereotypes = {"entity", "control", "boundary", "interface"};
+constexpr std::array<std::string_view, 4> kStereotypes = {"entity", "control", "boundary",
+                                                          "interface"};
 constexpr std::array<std::string_view, 5> kFormals = {"T", "Key", "Value", "Item", "Size"};
-constexpr std::array<std::string_view, 5> kComplexity = {"O(1)", "O(log n)", "O(n)", "O(n log n)", "O(n^2)"};
-constexpr std::array<std::string_view, 6> kNested = {"Entry", "Cursor", "Piece", "Line", "Step", "State"};
+constexpr std::array<std::string_view, 5> kComplexity = {"O(1)", "O(log n)", "O(n)", "O(n log n)",
+                                                         "O(n^2)"};
+constexpr std::array<std::string_view, 6> kNested = {"Entry", "Cursor", "Piece",
+                                                     "Line",  "Step",   "State"};
 
 // A name derived from `base` that none of `siblings` has yet.
 template <typename Draft>
 std::string uniqueName(std::string base, std::span<const Draft> siblings) {
     auto taken = [&](const std::string& name) {
-        return std::any_of(siblings.begin(), siblings.end(), [&](const Draft& s) { return s.name == name; });
+        return std::any_of(siblings.begin(), siblings.end(),
+                           [&](const Draft& s) { return s.name == name; });
     };
     if (!taken(base)) return base;
     for (int suffix = 2;; ++suffix) {
@@ -69,7 +76,8 @@ std::string ElementFactory::typeName(RandomSource& random, const Neighbourhood& 
     return std::string(random.pick(words::primitiveTypes()));
 }
 
-ClassDraft ElementFactory::makeClass(ClassKind kind, int number, const Neighbourhood& around, bool light) {
+ClassDraft ElementFactory::makeClass(ClassKind kind, int number, const Neighbourhood& around,
+                                     bool light) {
     ClassDraft made;
     made.key = keys_.take();
     made.kind = kind;
@@ -101,10 +109,10 @@ ClassDraft ElementFactory::makeClass(ClassKind kind, int number, const Neighbour
             formal.key = keys_.take();
             formal.name = uniqueName(std::string(random.pick(Names(kFormals))),
                                      std::span<const ParameterDraft>(made.formals));
-            formal.type =
-                kind == ClassKind::ParameterizedClass || kind == ClassKind::ParameterizedClassUtility
-                    ? "class"
-                    : typeName(random, around);
+            formal.type = kind == ClassKind::ParameterizedClass ||
+                                  kind == ClassKind::ParameterizedClassUtility
+                              ? "class"
+                              : typeName(random, around);
             made.formals.push_back(std::move(formal));
         }
     }
@@ -128,13 +136,17 @@ void ElementFactory::addMembers(ClassDraft& made, const Neighbourhood& around, R
     bool utility = made.kind == ClassKind::ClassUtility ||
                    made.kind == ClassKind::ParameterizedClassUtility ||
                    made.kind == ClassKind::InstantiatedClassUtility;
-    int attributes = light ? 1 : random.between(0, utility || made.kind == ClassKind::Metaclass ? 2 : 5);
-    for (int i = 0; i < attributes; ++i) made.attributes.push_back(makeAttribute(made.attributes, around));
+    int attributes =
+        light ? 1 : random.between(0, utility || made.kind == ClassKind::Metaclass ? 2 : 5);
+    for (int i = 0; i < attributes; ++i)
+        made.attributes.push_back(makeAttribute(made.attributes, around));
     int operations = light ? 1 : random.between(1, 5);
-    for (int i = 0; i < operations; ++i) made.operations.push_back(makeOperation(made.operations, around));
+    for (int i = 0; i < operations; ++i)
+        made.operations.push_back(makeOperation(made.operations, around));
 }
 
-void ElementFactory::addRelationships(ClassDraft& made, const Neighbourhood& around, RandomSource& random) {
+void ElementFactory::addRelationships(ClassDraft& made, const Neighbourhood& around,
+                                      RandomSource& random) {
     std::span<const ClassDraft> peers = around.peers;
     auto anyPeer = [&]() -> const ClassDraft& {
         return peers[random.below(static_cast<std::uint32_t>(peers.size()))];
@@ -144,15 +156,18 @@ void ElementFactory::addRelationships(ClassDraft& made, const Neighbourhood& aro
             if (accept(peers[i])) return &peers[i];
         return nullptr;
     };
-    if (made.kind == ClassKind::InstantiatedClass || made.kind == ClassKind::InstantiatedClassUtility) {
+    if (made.kind == ClassKind::InstantiatedClass ||
+        made.kind == ClassKind::InstantiatedClassUtility) {
         const ClassDraft* template_ = findPeer([](const ClassDraft& c) {
-            return c.kind == ClassKind::ParameterizedClass || c.kind == ClassKind::ParameterizedClassUtility;
+            return c.kind == ClassKind::ParameterizedClass ||
+                   c.kind == ClassKind::ParameterizedClassUtility;
         });
         if (template_)
             made.relationships.push_back(makeRelationship(RelationKind::Instantiation, *template_));
     }
     if (canBeMetaClient(made.kind) && random.percent(40)) {
-        const ClassDraft* meta = findPeer([](const ClassDraft& c) { return c.kind == ClassKind::Metaclass; });
+        const ClassDraft* meta =
+            findPeer([](const ClassDraft& c) { return c.kind == ClassKind::Metaclass; });
         if (meta) made.relationships.push_back(makeRelationship(RelationKind::Meta, *meta));
     }
     if (peers.empty()) {
@@ -175,9 +190,9 @@ void ElementFactory::addRelationships(ClassDraft& made, const Neighbourhood& aro
     for (int i = 0; i < uses; ++i)
         made.relationships.push_back(makeRelationship(RelationKind::Uses, anyPeer()));
     if (!around.shared.empty() && random.percent(20))
-        made.relationships.push_back(
-            makeRelationship(RelationKind::Uses,
-                             around.shared[random.below(static_cast<std::uint32_t>(around.shared.size()))]));
+        made.relationships.push_back(makeRelationship(
+            RelationKind::Uses,
+            around.shared[random.below(static_cast<std::uint32_t>(around.shared.size()))]));
     if (random.percent(15))
         made.relationships.push_back(makeRelationship(RelationKind::Association, anyPeer()));
 }
@@ -244,9 +259,11 @@ AttributeDraft ElementFactory::makeAttribute(std::span<const AttributeDraft> sib
 
 SemanticDraft ElementFactory::makeSemantic(RandomSource& random) {
     SemanticDraft made;
-    made.pdl = random.percent(40) ? words::lines(random, random.between(2, 4)) : words::sentence(random, 6);
+    made.pdl = random.percent(40) ? words::lines(random, random.between(2, 4))
+                                  : words::sentence(random, 6);
     if (random.percent(30)) made.documentation = words::sentence(random, random.between(5, 9));
-    if (random.percent(15)) made.diagramRef = "Scenario " + words::capitalised(random.pick(words::verbs()));
+    if (random.percent(15))
+        made.diagramRef = "Scenario " + words::capitalised(random.pick(words::verbs()));
     return made;
 }
 
@@ -267,14 +284,16 @@ OperationDraft ElementFactory::makeOperation(std::span<const OperationDraft> sib
     made.isAbstract = random.percent(5);
     if (random.percent(10)) made.protocol = random.percent(50) ? "synchronous" : "asynchronous";
     if (random.percent(10)) made.qualification = "noexcept";
-    if (random.percent(10)) made.exceptions = words::capitalised(random.pick(words::nouns())) + "Error";
+    if (random.percent(10))
+        made.exceptions = words::capitalised(random.pick(words::nouns())) + "Error";
     if (random.percent(10)) made.timeComplexity = random.pick(Names(kComplexity));
     if (random.percent(5)) made.space = random.pick(Names(kComplexity));
     if (random.percent(25)) made.preCondition = makeSemantic(random);
     if (random.percent(25)) made.semantics = makeSemantic(random);
     if (random.percent(20)) made.postCondition = makeSemantic(random);
     int parameters = random.between(0, 3);
-    for (int i = 0; i < parameters; ++i) made.parameters.push_back(makeParameter(made.parameters, around));
+    for (int i = 0; i < parameters; ++i)
+        made.parameters.push_back(makeParameter(made.parameters, around));
     return made;
 }
 
@@ -300,7 +319,9 @@ AssociationDraft ElementFactory::makeAssociation(const Neighbourhood& around) {
     if (random.percent(10)) made.constraints = "{ordered}";
     made.derived = random.percent(5);
     std::span<const ClassDraft> peers = around.peers;
-    auto peerName = [&]() { return peers[random.below(static_cast<std::uint32_t>(peers.size()))].name; };
+    auto peerName = [&]() {
+        return peers[random.below(static_cast<std::uint32_t>(peers.size()))].name;
+    };
     if (!peers.empty() && random.percent(20)) made.associationClass = peerName();
     for (int end = 0; end < 2; ++end) {
         RoleDraft role;
@@ -331,8 +352,9 @@ ClassDraft ElementFactory::makeUseCase(int number, std::span<const ClassDraft> e
     if (random.percent(40)) made.rank = random.percent(50) ? "high" : "low";
     made.isAbstract = random.percent(10);
     if (!earlier.empty() && random.percent(30))
-        made.relationships.push_back(makeRelationship(
-            RelationKind::Inherit, earlier[random.below(static_cast<std::uint32_t>(earlier.size()))]));
+        made.relationships.push_back(
+            makeRelationship(RelationKind::Inherit,
+                             earlier[random.below(static_cast<std::uint32_t>(earlier.size()))]));
     return made;
 }
 

@@ -30,11 +30,15 @@ public:
 
     // A class of that kind named with `number`, with members and relationships
     // to its peers. `light` classes carry a single attribute and operation.
-    ClassDraft makeClass(ClassKind kind, int number, const Neighbourhood& around, bool light = false);
+    ClassDraft makeClass(ClassKind kind, int number, const Neighbourhood& around,
+                         bool light = false);
     ClassDraft makeUseCase(int number, std::span<const ClassDraft> earlier);
-    AttributeDraft makeAttribute(std::span<const AttributeDraft> siblings, const Neighbourhood& around);
-    OperationDraft makeOperation(std::span<const OperationDraft> siblings, const Neighbourhood& around);
-    ParameterDraft makeParameter(std::span<const ParameterDraft> siblings, const Neighbourhood& around);
+    AttributeDraft makeAttribute(std::span<const AttributeDraft> siblings,
+                                 const Neighbourhood& around);
+    OperationDraft makeOperation(std::span<const OperationDraft> siblings,
+                                 const Neighbourhood& around);
+    ParameterDraft makeParameter(std::span<const ParameterDraft> siblings,
+                                 const Neighbourhood& around);
     RelationshipDraft makeRelationship(RelationKind kind, const ClassDraft& supplier);
     // A relationship to a class outside the peers, named only.
     RelationshipDraft makeRelationship(RelationKind kind, const std::string& supplier);
@@ -48,7 +52,8 @@ public:
     RandomSource streamFor(Key key) const { return RandomSource(seed_, key); }
 
 private:
-    void addMembers(ClassDraft& made, const Neighbourhood& around, RandomSource& random, bool light);
+    void addMembers(ClassDraft& made, const Neighbourhood& around, RandomSource& random,
+                    bool light);
     void addRelationships(ClassDraft& made, const Neighbourhood& around, RandomSource& random);
     SemanticDraft makeSemantic(RandomSource& random);
 

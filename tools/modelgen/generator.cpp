@@ -24,9 +24,10 @@ struct Written {
 };
 
 // Writes one pass to `path`; false when the file could not be written.
-bool writeFile(const std::string& path, const ModelParameters& model, Reviser* reviser, std::string firstLine,
-               Shape& shape, Written& written) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+bool writeFile(const std::string& path, const ModelParameters& model, Reviser* reviser,
+               std::string firstLine, Shape& shape, Written& written) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         &std::fclose);
     if (!file) return false;
     OutputSink sink(file.get());
     TarvoWriter out(sink);
@@ -55,8 +56,8 @@ int generateModel(const Options& options, std::ostream& out, std::ostream& err) 
     std::unique_ptr<Shape> shape = makeShape(options.model.shape);
     shape->prepare(options.model);
     Written written;
-    if (!writeFile(options.output, options.model, nullptr, headerLine(options.model, std::nullopt), *shape,
-                   written)) {
+    if (!writeFile(options.output, options.model, nullptr, headerLine(options.model, std::nullopt),
+                   *shape, written)) {
         err << "kelvane-modelgen: cannot write '" << options.output << "'\n";
         return kFailed;
     }
@@ -74,11 +75,13 @@ int reviseModel(const Options& options, std::ostream& out, std::ostream& err) {
         err << "kelvane-modelgen: cannot read '" << options.from << "'\n";
         return kFailed;
     }
-    std::optional<Header> header =
-        firstLine.rfind("# ", 0) == 0 ? parseHeader(std::string_view(firstLine).substr(2)) : std::nullopt;
+    std::optional<Header> header = firstLine.rfind("# ", 0) == 0
+                                       ? parseHeader(std::string_view(firstLine).substr(2))
+                                       : std::nullopt;
     if (!header) {
         err << "kelvane-modelgen: '" << options.from
-            << "' was not written by kelvane-modelgen: its first line does not record the arguments that "
+            << "' was not written by kelvane-modelgen: its first line does not record the "
+               "arguments that "
                "made it\n";
         return kFailed;
     }
@@ -90,7 +93,8 @@ int reviseModel(const Options& options, std::ostream& out, std::ostream& err) {
     const ModelParameters& model = header->model;
     std::unique_ptr<Shape> shape = makeShape(model.shape);
     if (!shape) {
-        err << "kelvane-modelgen: '" << options.from << "' names an unknown shape '" << model.shape << "'\n";
+        err << "kelvane-modelgen: '" << options.from << "' names an unknown shape '" << model.shape
+            << "'\n";
         return kFailed;
     }
     shape->prepare(model);
@@ -105,9 +109,9 @@ int reviseModel(const Options& options, std::ostream& out, std::ostream& err) {
     std::error_code sizeError;
     std::uint64_t actual = std::filesystem::file_size(options.from, sizeError);
     if (sizeError || actual != counter.bytes()) {
-        err << "kelvane-modelgen: '" << options.from << "' is not the model its first line describes ("
-            << actual << " bytes, expected " << counter.bytes()
-            << "): it was edited, or written by another version\n";
+        err << "kelvane-modelgen: '" << options.from
+            << "' is not the model its first line describes (" << actual << " bytes, expected "
+            << counter.bytes() << "): it was edited, or written by another version\n";
         return kFailed;
     }
     plan.settle();
@@ -124,10 +128,10 @@ int reviseModel(const Options& options, std::ostream& out, std::ostream& err) {
     const RevisionTally& tally = reviser.tally();
     auto count = [&](Action action) { return tally.counts[static_cast<std::size_t>(action)]; };
     out << "kelvane-modelgen: wrote " << options.output << ", a revision of " << options.from
-        << " (share=" << options.share << " seed=" << options.model.seed << "): touched=" << tally.touched()
-        << " added=" << count(Action::Add) << " deleted=" << count(Action::Delete)
-        << " moved=" << count(Action::Move) << " renamed=" << count(Action::Rename)
-        << " changed=" << count(Action::Change) << ", ";
+        << " (share=" << options.share << " seed=" << options.model.seed
+        << "): touched=" << tally.touched() << " added=" << count(Action::Add)
+        << " deleted=" << count(Action::Delete) << " moved=" << count(Action::Move)
+        << " renamed=" << count(Action::Rename) << " changed=" << count(Action::Change) << ", ";
     describe(out, written, secondsSince(start));
     return kWritten;
 }

@@ -16,7 +16,8 @@ void optional(TarvoWriter& out, std::string_view key, const std::string& value) 
     if (!value.empty()) out.property(key, value);
 }
 
-void writeSemantic(TarvoWriter& out, std::string_view key, const std::optional<SemanticDraft>& draft) {
+void writeSemantic(TarvoWriter& out, std::string_view key,
+                   const std::optional<SemanticDraft>& draft) {
     if (!draft) return;
     out.key(key);
     out.object("Semantic_Info");
@@ -65,7 +66,8 @@ void writeAttribute(TarvoWriter& out, const AttributeDraft& draft) {
     out.end();
 }
 
-void writeAttributes(TarvoWriter& out, const std::vector<AttributeDraft>& attributes, std::string_view key) {
+void writeAttributes(TarvoWriter& out, const std::vector<AttributeDraft>& attributes,
+                     std::string_view key) {
     if (attributes.empty()) return;
     out.key(key);
     out.list("class_attribute_list");
@@ -145,8 +147,8 @@ void writeRelationshipObject(TarvoWriter& out, const RelationshipDraft& draft) {
     out.end();
 }
 
-void writeRelationshipList(TarvoWriter& out, const ClassDraft& draft, RelationKind kind, std::string_view key,
-                           std::string_view listKind) {
+void writeRelationshipList(TarvoWriter& out, const ClassDraft& draft, RelationKind kind,
+                           std::string_view key, std::string_view listKind) {
     bool opened = false;
     for (const RelationshipDraft& r : draft.relationships) {
         if (r.kind != kind) continue;
@@ -195,10 +197,12 @@ void writeClass(TarvoWriter& out, const ClassDraft& draft) {
     writeParameters(out, draft.formals);
     writeSingleRelationship(out, draft, RelationKind::Instantiation, "instantiation_relationship");
     writeSingleRelationship(out, draft, RelationKind::Meta, "metaclass");
-    writeRelationshipList(out, draft, RelationKind::Inherit, "superclasses", "inheritance_relationship_list");
+    writeRelationshipList(out, draft, RelationKind::Inherit, "superclasses",
+                          "inheritance_relationship_list");
     writeRelationshipList(out, draft, RelationKind::Has, "fields", "has_relationship_list");
     writeRelationshipList(out, draft, RelationKind::Uses, "used_nodes", "uses_relationship_list");
-    writeRelationshipList(out, draft, RelationKind::Association, "collaborators", "association_list");
+    writeRelationshipList(out, draft, RelationKind::Association, "collaborators",
+                          "association_list");
     writeAttributes(out, draft.attributes, "class_attributes");
     if (!draft.operations.empty()) {
         out.key("operations");
@@ -228,7 +232,8 @@ void writeUseCase(TarvoWriter& out, const ClassDraft& draft) {
     writeDocumentation(out, draft.documentation);
     optional(out, "rank", draft.rank);
     if (draft.isAbstract) out.flag("abstract", true);
-    writeRelationshipList(out, draft, RelationKind::Inherit, "superclasses", "inheritance_relationship_list");
+    writeRelationshipList(out, draft, RelationKind::Inherit, "superclasses",
+                          "inheritance_relationship_list");
     out.end();
 }
 

@@ -10,7 +10,8 @@ constexpr std::uint64_t kBoxesPerGroup = 100;
 constexpr std::string_view kGallery = "Gallery";
 
 constexpr std::array<RelationViewKind, 4> kLines = {RelationViewKind::Has, RelationViewKind::Uses,
-                                                    RelationViewKind::Inherit, RelationViewKind::Association};
+                                                    RelationViewKind::Inherit,
+                                                    RelationViewKind::Association};
 
 // The classes of one group and their share of the diagram: a box for each, a
 // numbered line from each box to the one before, and a note.
@@ -28,7 +29,8 @@ GalleryGroup buildGroup(std::uint64_t seed, std::uint64_t group, std::uint64_t c
         shown.key = keys.take();
         shown.name = className(seed, classNumber(group, static_cast<int>(i)));
         RandomSource random(seed, shown.key);
-        if (random.percent(40)) shown.documentation.body = words::sentence(random, random.between(5, 10));
+        if (random.percent(40))
+            shown.documentation.body = words::sentence(random, random.between(5, 10));
         BoxDraft box;
         box.key = keys.take();
         box.number = numbers.take();
@@ -36,7 +38,8 @@ GalleryGroup buildGroup(std::uint64_t seed, std::uint64_t group, std::uint64_t c
         box.name = std::string(kGallery) + "::" + shown.name;
         box.shownQuid = quidOf(shown.key);
         box.items.push_back("id : long");
-        if (random.percent(50)) box.items.push_back(std::string(random.pick(words::nouns())) + " : String");
+        if (random.percent(50))
+            box.items.push_back(std::string(random.pick(words::nouns())) + " : String");
         placeBox(box, static_cast<int>(groupOf(box.key) * kBoxesPerGroup + i));
         if (i > 0) {
             RelationViewDraft line;
@@ -60,7 +63,9 @@ GalleryGroup buildGroup(std::uint64_t seed, std::uint64_t group, std::uint64_t c
 
 }  // namespace
 
-void ManyViewsShape::prepare(const ModelParameters& model) { unitsForTarget(model, *this, boxes_, 400, 1); }
+void ManyViewsShape::prepare(const ModelParameters& model) {
+    unitsForTarget(model, *this, boxes_, 400, 1);
+}
 
 void ManyViewsShape::writeBody(Generation& g, std::vector<TopCategory>& tops) {
     TarvoWriter& out = g.out;
@@ -81,7 +86,8 @@ void ManyViewsShape::writeBody(Generation& g, std::vector<TopCategory>& tops) {
     openModels(out);
     for (std::uint64_t index = 0; index < groups; ++index) {
         GalleryGroup slice = buildGroup(g.seed(), firstGroup + index, countOf(index));
-        if (g.reviser) g.reviser->reviseClasses(slice.classes, Neighbourhood{gallery.name, {}, g.shared});
+        if (g.reviser)
+            g.reviser->reviseClasses(slice.classes, Neighbourhood{gallery.name, {}, g.shared});
         for (const ClassDraft& c : slice.classes) {
             out.item();
             writeClass(out, c);

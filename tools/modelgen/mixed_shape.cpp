@@ -46,8 +46,8 @@ void MixedShape::writeBody(Generation& g, std::vector<TopCategory>& tops) {
         for (int d = 0; d < kDomainsPerArea && (d == 0 || anotherPackage(g, a)); ++d) {
             std::uint64_t domainGroup = g.takeGroup();
             std::string domainName = areaName + "." + std::to_string(d + 1);
-            CategoryDraft domain =
-                buildContainer(g.seed(), domainGroup, domainName, domains.empty() ? "" : domains.back().name);
+            CategoryDraft domain = buildContainer(g.seed(), domainGroup, domainName,
+                                                  domains.empty() ? "" : domains.back().name);
             domains.push_back({domainName, domain.key});
             if (g.reviser) g.reviser->reviseContainer(domain);
             out.item();
@@ -74,7 +74,8 @@ void MixedShape::writeBody(Generation& g, std::vector<TopCategory>& tops) {
             closeCategory(out);
         }
         closeList(out);
-        ClassDiagramDraft diagram = containerDiagram(g.seed(), areaGroup, areaName + " domains", domains);
+        ClassDiagramDraft diagram =
+            containerDiagram(g.seed(), areaGroup, areaName + " domains", domains);
         if (g.reviser) g.reviser->reviseDiagram(diagram);
         openPresentations(out);
         out.item();

@@ -16,7 +16,8 @@ CategoryDraft rootCategory() {
     CategoryDraft root;
     root.key = makeKey(kRootGroup, 0);
     root.name = "Logical View";
-    root.documentation = {"The logical model: every area of the business and the classes it uses.", false};
+    root.documentation = {"The logical model: every area of the business and the classes it uses.",
+                          false};
     root.exportControl = "Public";
     root.global = true;
     return root;

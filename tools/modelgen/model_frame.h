@@ -17,7 +17,8 @@ namespace kelvane::modelgen {
 
 // One writing pass over a model.
 struct Generation {
-    Generation(const ModelParameters& model_, TarvoWriter& out_, Reviser* reviser_, std::string firstLine_)
+    Generation(const ModelParameters& model_, TarvoWriter& out_, Reviser* reviser_,
+               std::string firstLine_)
         : model(model_), out(out_), reviser(reviser_), firstLine(std::move(firstLine_)) {}
 
     const ModelParameters& model;

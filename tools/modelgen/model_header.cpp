@@ -41,15 +41,18 @@ std::optional<std::string> normalisedNumber(std::string_view text) {
     std::optional<double> value = decimal(text);
     if (!value) return std::nullopt;
     char digits[64];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, *value, std::chars_format::fixed);
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, *value, std::chars_format::fixed);
     if (error != std::errc()) return std::nullopt;
     return std::string(digits, end);
 }
 
-std::string headerLine(const ModelParameters& model, const std::optional<RevisionParameters>& revision) {
+std::string headerLine(const ModelParameters& model,
+                       const std::optional<RevisionParameters>& revision) {
     std::string line(kTool);
     line += " size=" + model.size + " seed=" + std::to_string(model.seed) + " shape=" + model.shape;
-    if (revision) line += " revise=" + revision->share + " revise-seed=" + std::to_string(revision->seed);
+    if (revision)
+        line += " revise=" + revision->share + " revise-seed=" + std::to_string(revision->seed);
     return line;
 }
 
@@ -70,7 +73,8 @@ std::optional<Header> parseHeader(std::string_view line) {
             header.model.size = *normal;
             size = true;
         } else if (name == "seed") {
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), header.model.seed);
+            auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), header.model.seed);
             if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
             seed = true;
         } else if (name == "shape") {

@@ -26,7 +26,8 @@ struct RevisionParameters {
 };
 
 // "kelvane-modelgen size=.. seed=.. shape=.." and, for a revision, " revise=.. revise-seed=..".
-std::string headerLine(const ModelParameters& model, const std::optional<RevisionParameters>& revision);
+std::string headerLine(const ModelParameters& model,
+                       const std::optional<RevisionParameters>& revision);
 
 struct Header {
     ModelParameters model;

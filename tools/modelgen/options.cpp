@@ -70,17 +70,19 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             options.mode = Options::Mode::Help;
             return ParsedOptions{options, {}};
         }
-        bool takesValue = arg == "--size" || arg == "--seed" || arg == "--shape" || arg == "--revise" ||
-                          arg == "--from" || arg == "-o";
+        bool takesValue = arg == "--size" || arg == "--seed" || arg == "--shape" ||
+                          arg == "--revise" || arg == "--from" || arg == "-o";
         if (!takesValue) return fail("unknown argument '" + std::string(arg) + "'");
         if (i + 1 >= argc) return fail(std::string(1, '\'').append(arg).append("' needs a value"));
         std::string_view value = argv[++i];
         if (arg == "--size") {
             std::optional<std::string> size = normalisedNumber(value);
             if (!size)
-                return fail("the size must be a number of megabytes, not '" + std::string(value) + "'");
+                return fail("the size must be a number of megabytes, not '" + std::string(value) +
+                            "'");
             double megabytes = std::strtod(size->c_str(), nullptr);
-            if (megabytes < 1 || megabytes > 2048) return fail("the size must be from 1 to 2048 megabytes");
+            if (megabytes < 1 || megabytes > 2048)
+                return fail("the size must be from 1 to 2048 megabytes");
             options.model.size = *size;
             sizeGiven = true;
         } else if (arg == "--seed") {
@@ -107,8 +109,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     if (!outputGiven || options.output.empty()) return fail("no output file (-o <file>)");
     if (options.mode == Options::Mode::Revise) {
-        if (options.from.empty()) return fail("--revise needs the model to revise (--from <model>)");
-        if (sizeGiven || shapeGiven) return fail("--size and --shape come from the model being revised");
+        if (options.from.empty())
+            return fail("--revise needs the model to revise (--from <model>)");
+        if (sizeGiven || shapeGiven)
+            return fail("--size and --shape come from the model being revised");
     } else {
         if (!options.from.empty()) return fail("--from is only used with --revise");
         if (!sizeGiven) return fail("no size (--size <MB>)");

@@ -5,7 +5,8 @@ namespace kelvane::modelgen {
 OutputSink::OutputSink(std::FILE* file) : file_(file) { buffer_.reserve(kBlock + (kBlock >> 2)); }
 
 void OutputSink::drain() {
-    if (file_ && !failed_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+    if (file_ && !failed_ &&
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
         failed_ = true;
     drained_ += buffer_.size();
     buffer_.clear();

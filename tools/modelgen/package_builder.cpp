@@ -48,15 +48,17 @@ CategoryDraft buildPackage(std::uint64_t seed, std::uint64_t group, const std::s
     made.classes.reserve(kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         Neighbourhood around{name, std::span<const ClassDraft>(made.classes.data(), i), shared};
-        made.classes.push_back(factory.makeClass(kinds[i], classNumber(group, static_cast<int>(i)), around));
+        made.classes.push_back(
+            factory.makeClass(kinds[i], classNumber(group, static_cast<int>(i)), around));
     }
     Neighbourhood all{name, made.classes, shared};
     int associations = random.between(1, 2);
-    for (int i = 0; i < associations; ++i) made.associations.push_back(factory.makeAssociation(all));
+    for (int i = 0; i < associations; ++i)
+        made.associations.push_back(factory.makeAssociation(all));
     if (random.percent(35)) made.scenario = buildScenario(factory, views, name, made.classes);
     if (random.percent(50))
-        made.classDiagram =
-            buildClassDiagram(factory, views, name + " overview", name, made.classes, made.associations);
+        made.classDiagram = buildClassDiagram(factory, views, name + " overview", name,
+                                              made.classes, made.associations);
     return made;
 }
 
@@ -71,7 +73,8 @@ CategoryDraft buildShared(std::uint64_t seed) {
     for (int i = 0; i < 4; ++i) {
         Neighbourhood around{
             made.name, std::span<const ClassDraft>(made.classes.data(), made.classes.size()), {}};
-        made.classes.push_back(factory.makeClass(ClassKind::Class, classNumber(kSharedGroup, i), around));
+        made.classes.push_back(
+            factory.makeClass(ClassKind::Class, classNumber(kSharedGroup, i), around));
     }
     return made;
 }

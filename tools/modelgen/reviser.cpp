@@ -26,8 +26,8 @@ void rebuild(std::vector<T>& items, Visit visit) {
 
 ActionMask allowedForClass(const ClassDraft& draft) {
     if (isSupplierChecked(draft.kind)) return maskOf(Action::Add) | maskOf(Action::Change);
-    bool pinned =
-        std::any_of(draft.relationships.begin(), draft.relationships.end(), [](const RelationshipDraft& r) {
+    bool pinned = std::any_of(
+        draft.relationships.begin(), draft.relationships.end(), [](const RelationshipDraft& r) {
             return r.kind == RelationKind::Instantiation || r.kind == RelationKind::Meta;
         });
     return pinned ? kAllButMove : kEverything;
@@ -48,7 +48,8 @@ int Reviser::addedViewNumber(std::uint64_t group) {
 std::optional<CategoryDraft> Reviser::revisePackage(CategoryDraft& draft,
                                                     std::span<const std::string> shared) {
     if (mode_ == Mode::Census) {
-        for (const ClassDraft& c : draft.classes) plan_.observe(Subject::Class, c.key, allowedForClass(c));
+        for (const ClassDraft& c : draft.classes)
+            plan_.observe(Subject::Class, c.key, allowedForClass(c));
         for (const AssociationDraft& a : draft.associations)
             plan_.observe(Subject::Association, a.key, kEverything);
         return std::nullopt;
@@ -87,7 +88,8 @@ void Reviser::reviseContainer(CategoryDraft& draft) {
 
 void Reviser::reviseClasses(std::vector<ClassDraft>& classes, const Neighbourhood& around) {
     if (mode_ == Mode::Census) {
-        for (const ClassDraft& c : classes) plan_.observe(Subject::Class, c.key, allowedForClass(c));
+        for (const ClassDraft& c : classes)
+            plan_.observe(Subject::Class, c.key, allowedForClass(c));
         return;
     }
     reviseClassList(classes, around, carriedClasses_);
@@ -182,7 +184,8 @@ void Reviser::reviseRelationships(std::vector<RelationshipDraft>& relationships)
     });
 }
 
-void Reviser::reviseAssociations(std::vector<AssociationDraft>& associations, const Neighbourhood& around,
+void Reviser::reviseAssociations(std::vector<AssociationDraft>& associations,
+                                 const Neighbourhood& around,
                                  std::vector<AssociationDraft>& movedOut) {
     rebuild(associations, [&](AssociationDraft& a, std::optional<AssociationDraft>& added) {
         Action action = act(Subject::Association, a.key, kEverything);
@@ -248,7 +251,8 @@ void Reviser::reviseScenario(ScenarioDraft& draft) {
         if (act(Subject::InteractionMessage, view.key, maskOf(Action::Rename)) == Action::Rename)
             view.label = renamed(view.label.substr(0, view.label.find('('))) + "()";
     for (NoteDraft& note : draft.objectDiagram.notes)
-        if (act(Subject::Note, note.key, maskOf(Action::Change)) == Action::Change) changeNote(note);
+        if (act(Subject::Note, note.key, maskOf(Action::Change)) == Action::Change)
+            changeNote(note);
 }
 
 void Reviser::reviseDiagram(ClassDiagramDraft& diagram) {
@@ -256,8 +260,9 @@ void Reviser::reviseDiagram(ClassDiagramDraft& diagram) {
     std::set<int> gone;
     rebuild(diagram.boxes, [&](BoxDraft& box, std::optional<BoxDraft>& added) {
         // A use-case box shows no compartment, so there is nothing in it to change.
-        ActionMask allowed =
-            box.kind == BoxKind::UseCase ? maskOf(Action::Add) | maskOf(Action::Delete) : kAddDeleteChange;
+        ActionMask allowed = box.kind == BoxKind::UseCase
+                                 ? maskOf(Action::Add) | maskOf(Action::Delete)
+                                 : kAddDeleteChange;
         switch (act(Subject::Box, box.key, allowed)) {
             case Action::Delete: gone.insert(box.number); return false;
             case Action::Add: {
@@ -279,13 +284,15 @@ void Reviser::reviseDiagram(ClassDiagramDraft& diagram) {
         return gone.count(line.client) > 0 || gone.count(line.supplier) > 0;
     });
     rebuild(diagram.relations, [&](RelationViewDraft& line, std::optional<RelationViewDraft>&) {
-        switch (act(Subject::RelationView, line.key, maskOf(Action::Delete) | maskOf(Action::Change))) {
+        switch (
+            act(Subject::RelationView, line.key, maskOf(Action::Delete) | maskOf(Action::Change))) {
             case Action::Delete: return false;
             case Action::Change: {
                 std::vector<int> others;
                 for (const BoxDraft& box : diagram.boxes)
                     if (box.number != line.supplier) others.push_back(box.number);
-                if (!others.empty()) line.supplier = others[plan_.variant(line.key) % others.size()];
+                if (!others.empty())
+                    line.supplier = others[plan_.variant(line.key) % others.size()];
                 break;
             }
             default: break;
@@ -293,7 +300,8 @@ void Reviser::reviseDiagram(ClassDiagramDraft& diagram) {
         return true;
     });
     for (NoteDraft& note : diagram.notes)
-        if (act(Subject::Note, note.key, maskOf(Action::Change)) == Action::Change) changeNote(note);
+        if (act(Subject::Note, note.key, maskOf(Action::Change)) == Action::Change)
+            changeNote(note);
 }
 
 void Reviser::reviseUseCases(CategoryDraft& draft) {
@@ -312,7 +320,8 @@ void Reviser::reviseUseCases(CategoryDraft& draft) {
 }
 
 void Reviser::reviseLine(Key key, std::string& line) {
-    if (act(Subject::DocumentationLine, key, maskOf(Action::Change)) == Action::Change) changeLine(line);
+    if (act(Subject::DocumentationLine, key, maskOf(Action::Change)) == Action::Change)
+        changeLine(line);
 }
 
 }  // namespace kelvane::modelgen

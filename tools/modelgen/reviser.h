@@ -27,7 +27,8 @@ public:
     // class diagram. What it moves out waits for the next package, and it takes
     // in what earlier categories moved out. Returns the package the revision
     // adds after it, if any.
-    std::optional<CategoryDraft> revisePackage(CategoryDraft& draft, std::span<const std::string> shared);
+    std::optional<CategoryDraft> revisePackage(CategoryDraft& draft,
+                                               std::span<const std::string> shared);
     // A category that only holds categories.
     void reviseContainer(CategoryDraft& draft);
     // A run of classes of a large category; moved classes wait for the next package.
@@ -45,8 +46,8 @@ private:
     Action act(Subject subject, Key key, ActionMask allowed);
     void reviseClassList(std::vector<ClassDraft>& classes, const Neighbourhood& around,
                          std::vector<ClassDraft>& movedOut);
-    void reviseAssociations(std::vector<AssociationDraft>& associations, const Neighbourhood& around,
-                            std::vector<AssociationDraft>& movedOut);
+    void reviseAssociations(std::vector<AssociationDraft>& associations,
+                            const Neighbourhood& around, std::vector<AssociationDraft>& movedOut);
     void reviseMembers(ClassDraft& draft, const Neighbourhood& around);
     void reviseOperation(OperationDraft& draft, const Neighbourhood& around);
     void reviseScenario(ScenarioDraft& draft);

@@ -18,7 +18,8 @@ ClassDraft addedClass(std::uint64_t seed, const ClassDraft& sibling, const Neigh
     return made;
 }
 
-ClassDraft addedNestedClass(std::uint64_t seed, const ClassDraft& sibling, const Neighbourhood& around) {
+ClassDraft addedNestedClass(std::uint64_t seed, const ClassDraft& sibling,
+                            const Neighbourhood& around) {
     ElementFactory factory = factoryBeside(seed, sibling.key);
     ClassDraft made;
     made.key = factory.keys().take();
@@ -117,7 +118,8 @@ CategoryDraft addedPackage(std::uint64_t seed, const CategoryDraft& sibling,
     made.exportControl = "Public";
     std::uint64_t group = groupOf(sibling.key);
     for (int i = 0; i < 2; ++i) {
-        Neighbourhood around{made.name, std::span<const ClassDraft>(made.classes.data(), made.classes.size()),
+        Neighbourhood around{made.name,
+                             std::span<const ClassDraft>(made.classes.data(), made.classes.size()),
                              shared};
         ClassDraft added = factory.makeClass(ClassKind::Class, 0, around, true);
         added.name = "Extra" + className(seed, classNumber(group, i));

@@ -11,13 +11,16 @@ namespace {
 using Names = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 3> kPersistence = {"Persistent", "Transient", "Static"};
-constexpr std::array<std::string_view, 4> kConcurrency = {"Sequential", "Guarded", "Synchronous", "Active"};
-constexpr std::array<std::string_view, 4> kAccess = {"Public", "Protected", "Private", "Implementation"};
-constexpr std::array<std::string_view, 3> kContainment = {"By Value", "By Reference", "Unspecified"};
+constexpr std::array<std::string_view, 4> kConcurrency = {"Sequential", "Guarded", "Synchronous",
+                                                          "Active"};
+constexpr std::array<std::string_view, 4> kAccess = {"Public", "Protected", "Private",
+                                                     "Implementation"};
+constexpr std::array<std::string_view, 3> kContainment = {"By Value", "By Reference",
+                                                          "Unspecified"};
 constexpr std::array<std::string_view, 5> kVisibility = {"GLOBAL", "LOCAL", "PARAMETER", "FIELD",
                                                          "UNSPECIFIED"};
-constexpr std::array<std::string_view, 5> kSynchronization = {"Simple", "Synchronous", "Balking", "Timeout",
-                                                              "Asynchronous"};
+constexpr std::array<std::string_view, 5> kSynchronization = {"Simple", "Synchronous", "Balking",
+                                                              "Timeout", "Asynchronous"};
 
 // The value after the current one (or after the reader's default when none is written).
 void cycle(std::string& value, Names values, std::string_view whenUnset) {
@@ -45,7 +48,8 @@ void changeSemantic(std::optional<SemanticDraft>& semantic) {
         semantic = SemanticDraft{"the input is valid", "", ""};
         return;
     }
-    semantic->pdl += semantic->pdl.find('\n') == std::string::npos ? " and checked" : "\nand checked";
+    semantic->pdl +=
+        semantic->pdl.find('\n') == std::string::npos ? " and checked" : "\nand checked";
 }
 
 }  // namespace
@@ -57,7 +61,8 @@ void changeCategory(CategoryDraft& draft, std::uint64_t variant) {
     switch (variant % 3) {
         case 0: changeText(draft.documentation); break;
         case 1:
-            draft.exportControl = draft.exportControl == "Implementation" ? "Public" : "Implementation";
+            draft.exportControl =
+                draft.exportControl == "Implementation" ? "Public" : "Implementation";
             break;
         default: draft.global = !draft.global; break;
     }
@@ -72,7 +77,8 @@ void changeClass(ClassDraft& draft, std::uint64_t variant) {
         case 4: draft.cardinality = draft.cardinality == "1..n" ? "0..n" : "1..n"; break;
         case 5: draft.space = draft.space == "O(1)" ? "O(n)" : "O(1)"; break;
         default:
-            draft.exportControl = draft.exportControl == "Implementation" ? "Public" : "Implementation";
+            draft.exportControl =
+                draft.exportControl == "Implementation" ? "Public" : "Implementation";
             break;
     }
 }
@@ -151,7 +157,9 @@ void changeRelationship(RelationshipDraft& draft, std::uint64_t variant) {
 void changeAssociation(AssociationDraft& draft, std::uint64_t variant) {
     switch (variant % 4) {
         case 0: changeText(draft.documentation); break;
-        case 1: draft.constraints = draft.constraints == "{ordered}" ? "{sorted}" : "{ordered}"; break;
+        case 1:
+            draft.constraints = draft.constraints == "{ordered}" ? "{sorted}" : "{ordered}";
+            break;
         case 2: draft.derived = !draft.derived; break;
         default: changeCardinality(draft.roles.front().cardinality); break;
     }
@@ -188,8 +196,8 @@ void changeMessage(MessageDraft& draft, std::uint64_t variant) {
         case 1: cycle(draft.synchronization, kSynchronization, "Simple"); break;
         case 2: draft.frequency = draft.frequency == "Periodic" ? "Aperiodic" : "Periodic"; break;
         default:
-            draft.direction =
-                draft.direction == "ToClientFromSupplier" ? "FromClientToSupplier" : "ToClientFromSupplier";
+            draft.direction = draft.direction == "ToClientFromSupplier" ? "FromClientToSupplier"
+                                                                        : "ToClientFromSupplier";
             break;
     }
 }

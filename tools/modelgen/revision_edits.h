@@ -36,11 +36,15 @@ std::string besideName(const std::string& name);
 ElementFactory factoryBeside(std::uint64_t seed, Key sibling);
 
 ClassDraft addedClass(std::uint64_t seed, const ClassDraft& sibling, const Neighbourhood& around);
-ClassDraft addedNestedClass(std::uint64_t seed, const ClassDraft& sibling, const Neighbourhood& around);
+ClassDraft addedNestedClass(std::uint64_t seed, const ClassDraft& sibling,
+                            const Neighbourhood& around);
 ClassDraft addedUseCase(std::uint64_t seed, const ClassDraft& sibling);
-OperationDraft addedOperation(std::uint64_t seed, const OperationDraft& sibling, const Neighbourhood& around);
-ParameterDraft addedParameter(std::uint64_t seed, const ParameterDraft& sibling, const Neighbourhood& around);
-AttributeDraft addedAttribute(std::uint64_t seed, const AttributeDraft& sibling, const Neighbourhood& around);
+OperationDraft addedOperation(std::uint64_t seed, const OperationDraft& sibling,
+                              const Neighbourhood& around);
+ParameterDraft addedParameter(std::uint64_t seed, const ParameterDraft& sibling,
+                              const Neighbourhood& around);
+AttributeDraft addedAttribute(std::uint64_t seed, const AttributeDraft& sibling,
+                              const Neighbourhood& around);
 RelationshipDraft addedRelationship(std::uint64_t seed, const RelationshipDraft& sibling);
 AssociationDraft addedAssociation(std::uint64_t seed, const AssociationDraft& sibling,
                                   const Neighbourhood& around);

@@ -62,7 +62,9 @@ Action RevisionPlan::decide(Subject subject, Key key, ActionMask allowed) const 
     return draw(subject, key, allowed);
 }
 
-std::uint64_t RevisionPlan::variant(Key key) const { return mix64(mix64(seed_ ^ kVariantSalt) ^ key); }
+std::uint64_t RevisionPlan::variant(Key key) const {
+    return mix64(mix64(seed_ ^ kVariantSalt) ^ key);
+}
 
 void RevisionPlan::observe(Subject subject, Key key, ActionMask allowed) {
     Census& census = census_[subject];
@@ -77,11 +79,12 @@ void RevisionPlan::force(Subject subject, Action action, ActionMask required) {
     auto fits = [&](const Candidate& c) { return (c.allowed & maskOf(action)) != 0; };
     // Taking a touched element must not make its own change go missing in turn.
     auto spare = [&](const Candidate& c) {
-        return fits(c) &&
-               (!(required & maskOf(c.drawn)) || census.drawn[static_cast<std::size_t>(c.drawn)] > 1);
+        return fits(c) && (!(required & maskOf(c.drawn)) ||
+                           census.drawn[static_cast<std::size_t>(c.drawn)] > 1);
     };
-    auto chosen = std::find_if(census.candidates.begin(), census.candidates.end(),
-                               [&](const Candidate& c) { return fits(c) && c.drawn == Action::None; });
+    auto chosen =
+        std::find_if(census.candidates.begin(), census.candidates.end(),
+                     [&](const Candidate& c) { return fits(c) && c.drawn == Action::None; });
     if (chosen == census.candidates.end())
         chosen = std::find_if(census.candidates.begin(), census.candidates.end(), spare);
     if (chosen == census.candidates.end()) return;

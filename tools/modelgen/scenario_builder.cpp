@@ -13,15 +13,17 @@ using Names = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 5> kVisibility = {"GLOBAL", "LOCAL", "PARAMETER", "FIELD",
                                                          "UNSPECIFIED"};
-constexpr std::array<std::string_view, 5> kSynchronization = {"Simple", "Synchronous", "Balking", "Timeout",
-                                                              "Asynchronous"};
+constexpr std::array<std::string_view, 5> kSynchronization = {"Simple", "Synchronous", "Balking",
+                                                              "Timeout", "Asynchronous"};
 constexpr std::array<std::string_view, 2> kFrequency = {"Aperiodic", "Periodic"};
-constexpr std::array<std::string_view, 2> kDirection = {"FromClientToSupplier", "ToClientFromSupplier"};
+constexpr std::array<std::string_view, 2> kDirection = {"FromClientToSupplier",
+                                                        "ToClientFromSupplier"};
 constexpr std::array<std::string_view, 2> kContainment = {"By Value", "By Reference"};
 
 template <typename Draft>
 bool nameTaken(std::span<const Draft> siblings, const std::string& name) {
-    return std::any_of(siblings.begin(), siblings.end(), [&](const Draft& s) { return s.name == name; });
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [&](const Draft& s) { return s.name == name; });
 }
 
 LinkDraft makeLink(ElementFactory& factory, const std::string& supplier, int& ordinal) {
@@ -40,7 +42,8 @@ LinkDraft makeLink(ElementFactory& factory, const std::string& supplier, int& or
         message.key = factory.keys().take();
         RandomSource own = factory.streamFor(message.key);
         message.name = words::operationName(own);
-        if (nameTaken(std::span<const MessageDraft>(link.messages), message.name)) message.name += "Again";
+        if (nameTaken(std::span<const MessageDraft>(link.messages), message.name))
+            message.name += "Again";
         message.ordinal = ++ordinal;
         if (own.percent(50)) message.synchronization = own.pick(Names(kSynchronization));
         if (own.percent(20)) message.frequency = own.pick(Names(kFrequency));
@@ -68,8 +71,8 @@ NoteDraft makeNote(ElementFactory& factory, ViewNumbers& views, RandomSource& ra
 
 }  // namespace
 
-ScenarioDraft buildScenario(ElementFactory& factory, ViewNumbers& views, const std::string& categoryName,
-                            std::span<const ClassDraft> classes) {
+ScenarioDraft buildScenario(ElementFactory& factory, ViewNumbers& views,
+                            const std::string& categoryName, std::span<const ClassDraft> classes) {
     ScenarioDraft made;
     made.key = factory.keys().take();
     made.number = views.take();
@@ -83,8 +86,8 @@ ScenarioDraft buildScenario(ElementFactory& factory, ViewNumbers& views, const s
         if (nameTaken(std::span<const ObjectDraft>(made.objects), object.name))
             object.name += std::to_string(i + 1);
         if (!classes.empty())
-            object.className =
-                categoryName + "::" + classes[own.below(static_cast<std::uint32_t>(classes.size()))].name;
+            object.className = categoryName + "::" +
+                               classes[own.below(static_cast<std::uint32_t>(classes.size()))].name;
         if (own.percent(30)) object.persistence = own.percent(50) ? "Persistent" : "Transient";
         object.multiple = own.percent(10);
         object.documentation = factory.makeDocumentation(own, 20);

@@ -30,10 +30,9 @@ std::uint64_t unitsForTarget(const ModelParameters& model, Shape& shape, std::ui
     std::uint64_t trial = trialBytes(model, shape);
     double perUnit = static_cast<double>(trial - empty) / static_cast<double>(trialUnits);
     std::uint64_t target = model.targetBytes();
-    std::uint64_t fitting =
-        target > empty
-            ? static_cast<std::uint64_t>(std::llround(static_cast<double>(target - empty) / perUnit))
-            : 0;
+    std::uint64_t fitting = target > empty ? static_cast<std::uint64_t>(std::llround(
+                                                 static_cast<double>(target - empty) / perUnit))
+                                           : 0;
     units = std::max(minimum, fitting);
     return units;
 }

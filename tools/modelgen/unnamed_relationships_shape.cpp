@@ -10,8 +10,9 @@ constexpr int kTargets = 20;
 
 // One group of the hub's relationships, all without a name: has and uses
 // relationships to the target classes in turn.
-std::vector<RelationshipDraft> buildGroup(std::uint64_t seed, std::uint64_t group, std::uint64_t count,
-                                          RelationKind kind, const std::vector<ClassDraft>& targets) {
+std::vector<RelationshipDraft> buildGroup(std::uint64_t seed, std::uint64_t group,
+                                          std::uint64_t count, RelationKind kind,
+                                          const std::vector<ClassDraft>& targets) {
     ElementFactory factory(seed, KeySource(group));
     std::vector<RelationshipDraft> made;
     made.reserve(count);
@@ -49,8 +50,10 @@ void UnnamedRelationshipsShape::writeBody(Generation& g, std::vector<TopCategory
     ElementFactory factory(g.seed(), KeySource(targetGroup));
     std::vector<ClassDraft> targets;
     for (int i = 0; i < kTargets; ++i) {
-        Neighbourhood around{hub.name, std::span<const ClassDraft>(targets.data(), targets.size()), g.shared};
-        targets.push_back(factory.makeClass(ClassKind::Class, classNumber(targetGroup, i), around, true));
+        Neighbourhood around{hub.name, std::span<const ClassDraft>(targets.data(), targets.size()),
+                             g.shared};
+        targets.push_back(
+            factory.makeClass(ClassKind::Class, classNumber(targetGroup, i), around, true));
     }
     std::vector<ClassDraft> written = targets;
     if (g.reviser) g.reviser->reviseClasses(written, Neighbourhood{hub.name, {}, g.shared});
@@ -78,9 +81,10 @@ void UnnamedRelationshipsShape::writeBody(Generation& g, std::vector<TopCategory
         std::uint64_t count;
         std::uint64_t firstGroup;
     };
-    const Relationships lists[] = {{RelationKind::Has, "fields", "has_relationship_list", half, firstGroup},
-                                   {RelationKind::Uses, "used_nodes", "uses_relationship_list",
-                                    relationships_ - half, firstGroup + perKind}};
+    const Relationships lists[] = {
+        {RelationKind::Has, "fields", "has_relationship_list", half, firstGroup},
+        {RelationKind::Uses, "used_nodes", "uses_relationship_list", relationships_ - half,
+         firstGroup + perKind}};
     for (const Relationships& list : lists) {
         out.key(list.key);
         out.list(list.listKind);

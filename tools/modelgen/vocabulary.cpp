@@ -7,18 +7,20 @@ namespace kelvane::modelgen::words {
 namespace {
 
 constexpr std::array<std::string_view, 96> kNouns = {
-    "account", "invoice",  "ledger",   "order",     "customer",  "shipment", "parcel",    "route",
-    "vehicle", "driver",   "depot",    "stock",     "item",      "price",    "tariff",    "payment",
-    "refund",  "voucher",  "contract", "clause",    "policy",    "claim",    "premium",   "schedule",
-    "slot",    "booking",  "seat",     "ticket",    "event",     "venue",    "member",    "card",
-    "loan",    "copy",     "title",    "author",    "subject",   "report",   "audit",     "entry",
-    "journal", "budget",   "forecast", "sensor",    "reading",   "alarm",    "device",    "gateway",
-    "message", "channel",  "queue",    "batch",     "job",       "task",     "project",   "milestone",
-    "risk",    "supplier", "quote",    "catalogue", "product",   "variant",  "discount",  "coupon",
-    "address", "region",   "currency", "rate",      "balance",   "transfer", "statement", "receipt",
-    "basket",  "session",  "profile",  "role",      "permit",    "licence",  "asset",     "lease",
-    "meter",   "tenant",   "contact",  "case",      "ticketing", "rule",     "limit",     "quota",
-    "period",  "calendar", "shift",    "roster",    "team",      "site",     "zone",      "label"};
+    "account",   "invoice",  "ledger",   "order",     "customer", "shipment", "parcel",
+    "route",     "vehicle",  "driver",   "depot",     "stock",    "item",     "price",
+    "tariff",    "payment",  "refund",   "voucher",   "contract", "clause",   "policy",
+    "claim",     "premium",  "schedule", "slot",      "booking",  "seat",     "ticket",
+    "event",     "venue",    "member",   "card",      "loan",     "copy",     "title",
+    "author",    "subject",  "report",   "audit",     "entry",    "journal",  "budget",
+    "forecast",  "sensor",   "reading",  "alarm",     "device",   "gateway",  "message",
+    "channel",   "queue",    "batch",    "job",       "task",     "project",  "milestone",
+    "risk",      "supplier", "quote",    "catalogue", "product",  "variant",  "discount",
+    "coupon",    "address",  "region",   "currency",  "rate",     "balance",  "transfer",
+    "statement", "receipt",  "basket",   "session",   "profile",  "role",     "permit",
+    "licence",   "asset",    "lease",    "meter",     "tenant",   "contact",  "case",
+    "ticketing", "rule",     "limit",    "quota",     "period",   "calendar", "shift",
+    "roster",    "team",     "site",     "zone",      "label"};
 
 constexpr std::array<std::string_view, 40> kVerbs = {
     "open",     "close",   "compute",  "validate", "register", "cancel",   "approve", "reject",
@@ -28,13 +30,13 @@ constexpr std::array<std::string_view, 40> kVerbs = {
     "allocate", "collect", "deliver",  "inspect",  "record",   "report",   "match",   "sort"};
 
 constexpr std::array<std::string_view, 24> kAreas = {
-    "Finance",   "Logistics",  "Sales",      "Service",    "Inventory",   "Billing",
-    "Planning",  "Operations", "Compliance", "Marketing",  "Support",     "Procurement",
-    "Payroll",   "Fleet",      "Lending",    "Insurance",  "Metering",    "Hospitality",
+    "Finance",    "Logistics",  "Sales",      "Service",    "Inventory",   "Billing",
+    "Planning",   "Operations", "Compliance", "Marketing",  "Support",     "Procurement",
+    "Payroll",    "Fleet",      "Lending",    "Insurance",  "Metering",    "Hospitality",
     "Publishing", "Identity",   "Reporting",  "Scheduling", "Warehousing", "Treasury"};
 
-constexpr std::array<std::string_view, 10> kPrimitives = {"int",  "long",  "bool",     "double", "String",
-                                                          "Date", "Money", "Duration", "Count",  "Text"};
+constexpr std::array<std::string_view, 10> kPrimitives = {
+    "int", "long", "bool", "double", "String", "Date", "Money", "Duration", "Count", "Text"};
 
 constexpr std::array<std::string_view, 56> kProse = {
     "the",     "a",       "each",    "every",   "one",      "of",       "to",       "for",
@@ -54,7 +56,8 @@ std::span<const std::string_view> primitiveTypes() { return kPrimitives; }
 
 std::string capitalised(std::string_view word) {
     std::string made(word);
-    if (!made.empty()) made[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(made[0])));
+    if (!made.empty())
+        made[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(made[0])));
     return made;
 }
 
@@ -68,7 +71,8 @@ std::string sentence(RandomSource& random, int words) {
     std::string made = capitalised(random.pick(nouns()));
     for (int i = 1; i < words; ++i) {
         made += ' ';
-        made += i % 3 == 2 ? random.pick(nouns()) : random.pick(std::span<const std::string_view>(kProse));
+        made += i % 3 == 2 ? random.pick(nouns())
+                           : random.pick(std::span<const std::string_view>(kProse));
     }
     made += '.';
     return made;

@@ -30,10 +30,11 @@ void WideCategoryShape::writeBody(Generation& g, std::vector<TopCategory>& tops)
         std::uint64_t count = std::min(kClassesPerGroup, classes_ - first);
         classes.reserve(count);
         for (std::uint64_t i = 0; i < count; ++i) {
-            Neighbourhood around{wide.name, std::span<const ClassDraft>(classes.data(), classes.size()),
-                                 g.shared};
-            classes.push_back(factory.makeClass(i % 10 == 9 ? ClassKind::ClassUtility : ClassKind::Class,
-                                                classNumber(chunk, static_cast<int>(i)), around, true));
+            Neighbourhood around{
+                wide.name, std::span<const ClassDraft>(classes.data(), classes.size()), g.shared};
+            classes.push_back(
+                factory.makeClass(i % 10 == 9 ? ClassKind::ClassUtility : ClassKind::Class,
+                                  classNumber(chunk, static_cast<int>(i)), around, true));
         }
         if (g.reviser) g.reviser->reviseClasses(classes, Neighbourhood{wide.name, {}, g.shared});
         for (const ClassDraft& c : classes) {
