@@ -70,7 +70,7 @@ TEST(ClosedDescriptorCli, DiffFailsWhenWhatItPrintsHasNowhereToGo) {
         int status;
         std::string err;
         // What -o report.txt holds.
-        std::string report = "";
+        std::string report{};
     };
     const DiffCase cases[] = {
         {"text", "old.tarvo new.tarvo", ">&-", 2, cannotWrite},

@@ -17,7 +17,6 @@ namespace {
 
 using testing::compareRecords;
 using testing::expectEachPropertyInOrder;
-using testing::PropertyCase;
 
 TEST(MemberRules, AttributeProperties) {
     expectEachPropertyInOrder<Attribute>(

@@ -13,7 +13,6 @@ namespace {
 using testing::FakeAssociation;
 using testing::FakeCategory;
 using testing::FakeClass;
-using testing::FakeRelationship;
 using testing::FakeUsesRel;
 
 // A relationship declared by `client`, named `supplierName`, bound to

@@ -319,7 +319,7 @@ TEST(TarvoLexer, TokensReadAlikeAcrossTheChunkBoundary) {
                                   "# comment\r\n",
                                   "|two\n|lines\n",
                                   "|\n|\n|empty lines\n",
-                                  std::string("|a\0b\n|c\n", 9)};
+                                  std::string("|a\0b\n|c\n", 8)};
     for (const std::string& token : tokens) {
         const Tokens expected = scanAll(token + " )");
         for (std::size_t before = 0; before <= token.size() + 1; ++before) {

@@ -17,8 +17,7 @@ TEST(SyntaxScanner, AgreesWithTheReadersScanner) {
         "12 -7 - -x 1.5 1e+5 2E-3 1.0-2 1.2.3 12xyz 007 -.5 \n",
         "Class class CLASS _brand foo_bar9 Tarvo TRUE True \n",
         "( ) , @ @12 $ % ^ \x80\xff \n",
-        R"("plain" "a\"b" "back\\" "\n" "\x" "\\\"" "")"
-        "\n",
+        std::string(R"("plain" "a\"b" "back\\" "\n" "\x" "\\\"" "")") + "\n",
         "\"two\nlines\" \"cr\r\nlf\" \"lone\rcr\" \n",
         "\"nul\0in\" \0 \n"s,
         "|one\n|two\n |three\n|\n",
