@@ -14,8 +14,8 @@
 namespace kelvane {
 
 // Lines are gathered in a block of its own and handed to the stream a block
-// at a time: on a report of 2.3 million lines (171 MB), the stream's inserts,
-// a sentry and a buffer check per piece of each line, took 0.4 s of 3.2.
+// at a time, so that the stream's sentry and buffer check are paid per block,
+// not per piece of a line (docs/performance.md, "TextReportSink").
 class TextReportSink : public ReportSink {
 public:
     static constexpr int kBlanksPerLevel = 3;

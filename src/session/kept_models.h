@@ -12,7 +12,7 @@ namespace kelvane {
 
 // When the models a run read and their records are freed: with the run, or
 // only when the process ends, which takes back their memory at once instead of
-// element by element (a million change records took 0.14 s to free).
+// element by element (docs/performance.md, "KeptModels").
 enum class ModelRelease { kWithRun, kAtExit };
 
 // Owns the models and records of one run and hands them on as the run asked.
