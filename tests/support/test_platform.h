@@ -10,8 +10,10 @@
 #include <vector>
 
 #if defined(_WIN32)
-#include <psapi.h>
 #include <windows.h>
+
+// After windows.h, whose types it uses.
+#include <psapi.h>
 #else
 #include <stdlib.h>
 #include <sys/resource.h>
