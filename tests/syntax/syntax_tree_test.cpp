@@ -115,7 +115,7 @@ TEST(SyntaxTree, GroupAndPropertySpansCoverTheirBytes) {
 
 TEST(SyntaxTree, FindsAnObjectsIdentityAndItsProperties) {
     const SyntaxTree tree = readTree(
-        "(object ModView \"Mod\" \"Spec\" \"x\\\"y\" @5 quid \"Q1\" label \"a\" label \"b\" "
+        "(object ModView \"Mod\" \"Body\" \"x\\\"y\" @5 quid \"Q1\" label \"a\" label \"b\" "
         "hidden)");
     const NodeId object = tree.firstChild(tree.root());
     const ObjectIdentity identity = tree.identity(object);
