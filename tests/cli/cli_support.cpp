@@ -56,18 +56,25 @@ std::string exampleModel(const std::string& name) {
     return readWhole(std::string(KELVANE_EXAMPLES) + "/" + name);
 }
 
+namespace {
+
+// The lines every report of a run that read both models begins with.
+std::string readLines(const std::string& input, const std::string& reference) {
+    return "Reading \"" + input + "\" ...\nReading \"" + reference +
+           "\" (reference model) ...\nComparing model '" + input + "' to reference model '" +
+           reference + "'...\n";
+}
+
+}  // namespace
+
 std::string differencesReport(const std::string& lines, const std::string& input,
                               const std::string& reference) {
-    return "Reading \"" + input +
-           "\" ...\n"
-           "Reading \"" +
-           reference +
-           "\" (reference model) ...\n"
-           "Comparing model '" +
-           input + "' to reference model '" + reference +
-           "'...\n"
-           "There are differences - outputing results...\n" +
-           lines + "\nDone.\n";
+    return readLines(input, reference) + "There are differences - outputing results...\n" + lines +
+           "\nDone.\n";
+}
+
+std::string identicalReport(const std::string& input, const std::string& reference) {
+    return readLines(input, reference) + "Models are identical\nDone.\n";
 }
 
 Sandbox::Sandbox() {

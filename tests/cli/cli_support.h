@@ -59,6 +59,8 @@ std::string exampleModel(const std::string& name);
 // `lines`.
 std::string differencesReport(const std::string& lines, const std::string& input = "input.tarvo",
                               const std::string& reference = "reference.tarvo");
+// The report of a run on `input` and `reference` that found them identical.
+std::string identicalReport(const std::string& input, const std::string& reference);
 
 class Sandbox {
 public:

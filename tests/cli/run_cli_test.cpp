@@ -241,16 +241,7 @@ TEST(RunCli, WindowsPathsWithDriveLettersAndBackslashes) {
     EXPECT_EQ(r.status, 1);
     const std::string unitNotice = "[Unit: " + folder + "/units/loans.unit]\n";
     EXPECT_EQ(r.err, unitNotice + unitNotice + kFinished);
-    EXPECT_EQ(box.read("reports/out.txt"), "Reading \"" + input +
-                                               "\" ...\n"
-                                               "Reading \"" +
-                                               reference +
-                                               "\" (reference model) ...\n"
-                                               "Comparing model '" +
-                                               input + "' to reference model '" + reference +
-                                               "'...\n"
-                                               "Models are identical\n"
-                                               "Done.\n");
+    EXPECT_EQ(box.read("reports/out.txt"), identicalReport(input, reference));
 }
 
 // A report name beyond ASCII is created under that name and replaced in
